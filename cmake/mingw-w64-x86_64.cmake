@@ -1,0 +1,13 @@
+# Cross toolchain: 64-bit Windows binaries built with mingw-w64 (posix threads), run on Wine.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(ZV_TRIPLE x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${ZV_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${ZV_TRIPLE}-g++-posix)
+set(CMAKE_RC_COMPILER ${ZV_TRIPLE}-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/${ZV_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+find_program(ZV_WINE NAMES wine wine64 REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${ZV_WINE})
