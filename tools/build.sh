@@ -8,4 +8,4 @@ export ZV_BUILD="${ZV_BUILD:-$root/build}"
 if [ ! -f "$ZV_BUILD/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$ZV_BUILD" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
 fi
-cmake --build "$ZV_BUILD" -j"$(nproc)" -- --no-print-directory -s
+cmake --build "$ZV_BUILD" -j"${ZV_JOBS:-$(nproc)}" -- --no-print-directory -s

@@ -12,7 +12,7 @@ export ZV_BUILD="${ZV_BUILD:-$root/build}"
 zv_start_headless
 zv_start_wineserver
 status=0
-ctest --test-dir "$ZV_BUILD" --output-on-failure -j"$(nproc)" "$@" || status=$?
+ctest --test-dir "$ZV_BUILD" --output-on-failure -j"${ZV_JOBS:-$(nproc)}" "$@" || status=$?
 if [ -x "$here/fuzz.sh" ]; then
   "$here/fuzz.sh" || status=$?
 fi
