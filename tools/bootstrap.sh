@@ -42,3 +42,10 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineserver -w
   [ -f "$WINEPREFIX/system.reg" ] || { echo "bootstrap: wineboot made no prefix" >&2; exit 1; }
 fi
+# Without a window manager under Xvfb, Wine waits about 2 s for one whenever a managed
+# window closes; unmanaged windows close at once.
+if ! grep -q '"Managed"="N"' "$WINEPREFIX/user.reg" 2>/dev/null; then
+  DISPLAY= wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  wineserver -w
+  grep -q '"Managed"="N"' "$WINEPREFIX/user.reg" || { echo "bootstrap: Wine setting not written" >&2; exit 1; }
+fi
