@@ -1,0 +1,6 @@
+/* Links ZvArrayRes.dll as resources alone: no code, no import or export tables. */
+SECTIONS
+{
+  .rsrc __image_base__ + __section_alignment__ : { *(.rsrc) *(SORT(.rsrc$*)) }
+  /DISCARD/ : { *(*) }
+}
