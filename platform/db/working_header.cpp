@@ -1,7 +1,13 @@
-// Until a drawing database is open the host works on one default header.
+// The header of the working drawing, which the host's system variables read and write.
 #include "working_header.h"
+#include "zvdb_services.h"
 
 zvdb::DrawingHeader& zvdbWorkingHeader() {
-  static zvdb::DrawingHeader header;
-  return header;
+  if (ZvDbDatabase* database = zvdbHostApplicationServices()->workingDatabase()) {
+    return database->header();
+  }
+  // With no drawing open the variables still need somewhere to live; this header is
+  // no drawing's and is lost when the next drawing becomes current.
+  static zvdb::DrawingHeader detached;
+  return detached;
 }

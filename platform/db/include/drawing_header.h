@@ -14,6 +14,7 @@ struct DrawingHeader {
   short limcheck = 0;   // LIMCHECK
   double limmin[2] = {0.0, 0.0};
   double limmax[2] = {12.0, 9.0};
+  double snapang = 0.0; // SNAPANG, radians
 };
 
 }  // namespace zvdb

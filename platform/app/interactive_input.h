@@ -1,0 +1,24 @@
+// The user as a source of input: a prompt waits in a nested message loop until the
+// command line, the drawing view or Escape delivers one event.
+#pragma once
+#include <optional>
+#include "zvcore_input.h"
+
+class InteractiveInput : public ZvInputSource {
+ public:
+  bool available() const override { return accepting_; }
+  ZvInputEvent next(const ZvInputRequest& request) override;
+
+  bool waiting() const { return waiting_; }
+  const ZvInputRequest& request() const { return request_; }
+  // Ends the wait with this event; ignored while no prompt waits.
+  void deliver(const ZvInputEvent& event);
+  // From now on prompts that reach the user are cancelled (a run that must end).
+  void stopAccepting() { accepting_ = false; }
+
+ private:
+  bool accepting_ = true;
+  bool waiting_ = false;
+  ZvInputRequest request_;
+  std::optional<ZvInputEvent> event_;
+};

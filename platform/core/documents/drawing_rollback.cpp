@@ -1,0 +1,52 @@
+// The rollback shared by aborted transactions and UNDO, and its redo for REDO.
+#include "documents/drawing_rollback.h"
+#include <string>
+#include "documents/undo_history.h"
+#include "selection/pickfirst.h"
+#include "zvcore_host.h"
+#include "zvdb_services.h"
+
+namespace zvcore {
+
+namespace {
+
+std::wstring reasonOf(ZvDb::Status status) {
+  switch (status) {
+    case ZvDb::kObjectsOpen: return L"objects of the drawing are still open";
+    case ZvDb::kInvalidMark: return L"the drawing no longer has that state to go back to";
+    default: return L"the drawing refused (status " + std::to_wstring(status) + L")";
+  }
+}
+
+// Runs a change of many objects with the view's repaint per change off, then repaints
+// the view once.
+template <class Change>
+ZvDb::Status changeAllAtOnce(Change change, const wchar_t* what) {
+  ZvDbHostApplicationServices& services = *zvdbHostApplicationServices();
+  const bool redraw = services.redrawOnChange();
+  services.setRedrawOnChange(false);
+  const ZvDb::Status status = change();
+  services.setRedrawOnChange(redraw);
+  if (status != ZvDb::kOk) {
+    zvcoreReportProblem((std::wstring(what) + L" failed: " + reasonOf(status) + L".").c_str());
+    return status;
+  }
+  if (HWND view = zvedGetMorvDwgView()) ZV_CHECK_WIN32(InvalidateRect(view, nullptr, FALSE));
+  return ZvDb::kOk;
+}
+
+}  // namespace
+
+ZvDb::Status rollBackDrawing(ZvDbDatabase& database, const ZvDbUndoMark& mark, const wchar_t* what) {
+  const ZvDb::Status status = changeAllAtOnce([&] { return database.rollbackTo(mark); }, what);
+  if (status != ZvDb::kOk) return status;
+  UndoHistory::instance().forgetFrom(mark);
+  prunePickfirst();
+  return ZvDb::kOk;
+}
+
+ZvDb::Status redoDrawingRollback(ZvDbDatabase& database, const wchar_t* what) {
+  return changeAllAtOnce([&] { return database.redoRollback(); }, what);
+}
+
+}  // namespace zvcore

@@ -1,0 +1,8 @@
+// The apertures' reset, for the host's reset.
+#pragma once
+
+namespace zvcore {
+
+void resetApertures();
+
+}  // namespace zvcore

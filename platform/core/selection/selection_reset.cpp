@@ -1,0 +1,10 @@
+// Puts selection back as the host starts: no sets, no pickfirst set, default apertures.
+#include "selection/apertures.h"
+#include "selection/pickfirst.h"
+#include "zvcore_selection.h"
+
+void zvcoreResetSelection() {
+  zvcore::SelectionSets::instance().clear();
+  zvcore::resetPickfirst();
+  zvcore::resetApertures();
+}

@@ -1,0 +1,369 @@
+// Reading release-12 DXF: the header variables the drawing keeps, the layer table, and
+// the entity kinds it holds; other sections, tables and entity kinds are passed over.
+#include "dxf_reader.h"
+#include <cmath>
+#include "drawing_header.h"
+#include "dxf_flags.h"
+#include "dxf_header_variables.h"
+#include "dxf_numbers.h"
+#include "dxf_strings.h"
+#include "zvdb_open.h"
+
+namespace zvdb::dxf {
+
+struct Fields {
+  std::string_view kind;
+  size_t line = 0;  // of the group that opened them
+  std::vector<const Group*> groups;
+
+  const Group* find(int code) const {
+    for (const Group* group : groups) {
+      if (group->code == code) return group;
+    }
+    return nullptr;
+  }
+};
+
+namespace {
+
+std::wstring wide(std::string_view text) { return decodeText(text); }
+
+bool isAngleCode(int code) { return code >= 50 && code <= 58; }
+
+// Number values of one entity, table entry or header variable, read with checks.
+class Values {
+ public:
+  Values(const Fields& fields, std::wstring& error) : fields_(fields), error_(error) {}
+
+  // A real of the code (an angle in radians for codes 50 to 58), or fallback when
+  // absent; false with the error set when it is not a number.
+  bool real(int code, double& value, double fallback) {
+    const Group* group = fields_.find(code);
+    if (!group) {
+      value = fallback;
+      return true;
+    }
+    bool parsed = isAngleCode(code) ? parseDegrees(group->value, value) : parseReal(group->value, value);
+    return parsed || bad(*group, L"a number");
+  }
+
+  bool required(int code, double& value) {
+    if (!fields_.find(code)) return missing(code);
+    return real(code, value, 0.0);
+  }
+
+  // x and y required, z 0 when absent.
+  bool point(int baseCode, ZvGePoint3d& p) {
+    return required(baseCode, p.x) && required(baseCode + 10, p.y) &&
+           real(baseCode + 20, p.z, 0.0);
+  }
+
+  bool integer(int code, long& value, long fallback, long min, long max) {
+    const Group* group = fields_.find(code);
+    if (!group) {
+      value = fallback;
+      return true;
+    }
+    if (!parseInteger(group->value, value)) return bad(*group, L"a whole number");
+    if (value < min || value > max) {
+      return bad(*group, L"a number from " + std::to_wstring(min) + L" to " + std::to_wstring(max));
+    }
+    return true;
+  }
+
+  bool positive(int code, double& value) {
+    if (!required(code, value)) return false;
+    return value > 0.0 || bad(*fields_.find(code), L"a positive number");
+  }
+
+ private:
+  bool bad(const Group& group, const std::wstring& expected) {
+    error_ = lineMessage(group.line + 1, L"\"" + wide(group.value.substr(0, 40)) + L"\" in group " +
+                                             std::to_wstring(group.code) + L" of " +
+                                             wide(fields_.kind) + L" is not " + expected);
+    return false;
+  }
+  bool missing(int code) {
+    error_ = lineMessage(fields_.line, wide(fields_.kind) + L" has no group " + std::to_wstring(code));
+    return false;
+  }
+
+  const Fields& fields_;
+  std::wstring& error_;
+};
+
+}  // namespace
+
+bool Reader::fail(size_t line, const std::wstring& message) {
+  report_.error = lineMessage(line, message);
+  return false;
+}
+
+// The line after the last one of the file.
+size_t Reader::endLine() const { return groups_.empty() ? 1 : groups_.back().line + 2; }
+
+bool Reader::isAt(int code, std::string_view value) const {
+  return !atEnd() && current().code == code && trimmed(current().value) == value;
+}
+
+bool Reader::collect(Fields& fields, int stopCode) {
+  fields.kind = trimmed(current().value);
+  fields.line = current().line;
+  fields.groups.clear();
+  for (++at_; !atEnd() && current().code != 0 && current().code != stopCode; ++at_) {
+    fields.groups.push_back(&current());
+  }
+  return !atEnd() || fail(endLine(), L"the file ends inside " + wide(fields.kind));
+}
+
+bool Reader::read() {
+  while (!atEnd()) {
+    if (isAt(0, "EOF")) {
+      for (const auto& [why, where] : skipped_) {
+        report_.skipped.push_back(lineMessage(where.first, why) +
+                                  (where.second > 1 ? L" (" + std::to_wstring(where.second) + L" times)" : L""));
+      }
+      return true;
+    }
+    if (!section()) return false;
+  }
+  return fail(endLine(), L"the file ends without EOF");
+}
+
+bool Reader::section() {
+  if (!isAt(0, "SECTION")) {
+    return fail(current().line, L"expected SECTION or EOF, found \"" + wide(current().value) + L"\"");
+  }
+  size_t line = current().line;
+  ++at_;
+  if (atEnd() || current().code != 2) return fail(line, L"SECTION has no name");
+  std::string_view name = trimmed(current().value);
+  ++at_;
+  if (name == "HEADER") return header();
+  if (name == "TABLES") return tables();
+  if (name == "ENTITIES") return entities();
+  return skipSection(wide(name));
+}
+
+bool Reader::skipSection(const std::wstring& name) {
+  while (!atEnd() && !isAt(0, "ENDSEC")) ++at_;
+  if (atEnd()) return fail(endLine(), L"the file ends inside the " + name + L" section");
+  ++at_;
+  return true;
+}
+
+bool Reader::header() {
+  Fields fields;
+  while (!atEnd() && current().code == 9) {
+    if (!collect(fields, 9) || !headerVariable(fields.kind, fields)) return false;
+  }
+  return skipSection(L"HEADER");
+}
+
+bool Reader::headerVariable(std::string_view name, const Fields& fields) {
+  DrawingHeader& h = database_.header();
+  Values values(fields, report_.error);
+  for (const PointVariable& v : kPointVariables) {
+    if (name == v.name) return values.required(10, (h.*v.field)[0]) && values.required(20, (h.*v.field)[1]);
+  }
+  for (const ShortVariable& v : kShortVariables) {
+    long number = 0;
+    if (name != v.name) continue;
+    if (!values.integer(70, number, h.*v.field, v.min, v.max)) return false;
+    h.*v.field = static_cast<short>(number);
+    return true;
+  }
+  for (const AngleVariable& v : kAngleVariables) {
+    if (name == v.name) return values.real(50, h.*v.field, h.*v.field);
+  }
+  return true;
+}
+
+bool Reader::tables() {
+  while (!atEnd() && isAt(0, "TABLE")) {
+    ++at_;
+    bool layers = !atEnd() && current().code == 2 && trimmed(current().value) == "LAYER";
+    while (!atEnd() && current().code != 0) ++at_;
+    while (!atEnd() && !isAt(0, "ENDTAB") && !isAt(0, "ENDSEC") && !isAt(0, "EOF")) {
+      if (layers && isAt(0, "LAYER")) {
+        if (!layerEntry()) return false;
+        continue;
+      }
+      Fields other;
+      if (!collect(other)) return false;
+    }
+    if (!isAt(0, "ENDTAB")) {
+      return fail(atEnd() ? endLine() : current().line, L"a table has no ENDTAB");
+    }
+    ++at_;
+  }
+  return skipSection(L"TABLES");
+}
+
+bool Reader::layerEntry() {
+  Fields fields;
+  if (!collect(fields)) return false;
+  Values values(fields, report_.error);
+  const Group* nameGroup = fields.find(2);
+  if (!nameGroup) return fail(fields.line, L"LAYER has no name (group 2)");
+  std::wstring name = wide(nameGroup->value);
+  long flags = 0, color = 7;
+  if (!values.integer(70, flags, 0, 0, 255) || !values.integer(62, color, 7, -255, 255)) return false;
+  if (color == 0) return fail(fields.find(62)->line + 1, L"layer colour 0 is not a colour");
+
+  ZvDbObjectId id = database_.layerId(name);
+  if (!id.isNull() && id != database_.layerZeroId()) {
+    return fail(nameGroup->line + 1, L"layer \"" + name + L"\" is defined twice");
+  }
+  auto layer = std::make_unique<ZvDbLayerTableRecord>(name, static_cast<int>(std::labs(color)));
+  layer->setIsOff(color < 0);
+  layer->setIsFrozen((flags & kLayerFrozen) != 0);
+  layer->setIsLocked((flags & kLayerLocked) != 0);
+  if (id.isNull()) {
+    if (database_.addLayer(std::move(layer)) == ZvDb::kOk) return true;
+    return fail(nameGroup->line + 1, L"\"" + name + L"\" is not a usable layer name");
+  }
+  // Layer "0" exists from the start; the file only sets its properties.
+  ZvDbLayerTableRecord* zero = nullptr;
+  if (zvdbOpenObject(zero, id, ZvDb::kForWrite) != ZvDb::kOk) return fail(fields.line, L"layer \"0\" cannot be set");
+  zero->setColorIndex(layer->colorIndex());
+  zero->setIsOff(layer->isOff());
+  zero->setIsFrozen(layer->isFrozen());
+  zero->setIsLocked(layer->isLocked());
+  zero->close();
+  return true;
+}
+
+bool Reader::entities() {
+  while (!atEnd() && !isAt(0, "ENDSEC") && !isAt(0, "EOF")) {
+    if (!entity()) return false;
+  }
+  return skipSection(L"ENTITIES");
+}
+
+void Reader::skip(std::string_view kind, size_t line, const wchar_t* why) {
+  auto& entry = skipped_[wide(kind) + L" " + why];
+  if (entry.second++ == 0) entry.first = line;
+}
+
+bool Reader::layerOf(const Fields& fields, ZvDbObjectId& layer) {
+  const Group* group = fields.find(8);
+  if (!group) {
+    layer = database_.layerZeroId();
+    return true;
+  }
+  // Every entity names its layer: looked up once per spelling, not once per entity.
+  auto known = layersByName_.find(group->value);
+  if (known != layersByName_.end()) {
+    layer = known->second;
+    return true;
+  }
+  std::wstring name = wide(group->value);
+  layer = database_.layerId(name);
+  // Release 12 lets an entity name a layer that the table leaves out.
+  if (layer.isNull() && database_.addLayer(std::make_unique<ZvDbLayerTableRecord>(name), &layer) != ZvDb::kOk) {
+    return fail(group->line + 1, L"\"" + name + L"\" is not a usable layer name");
+  }
+  layersByName_.emplace(group->value, layer);
+  return true;
+}
+
+bool Reader::addEntity(std::unique_ptr<ZvDbEntity> entity, const Fields& fields) {
+  Values values(fields, report_.error);
+  double ex = 0, ey = 0, ez = 1;
+  if (!values.real(210, ex, 0.0) || !values.real(220, ey, 0.0) || !values.real(230, ez, 1.0)) return false;
+  // Coordinates of an entity that faces another way are not in the drawing's plane.
+  if (ex != 0.0 || ey != 0.0 || ez != 1.0) {
+    skip(fields.kind, fields.line, L"not in the XY plane left out");
+    return true;
+  }
+  long color = ZVDB_COLOR_BYLAYER;
+  ZvDbObjectId layer;
+  if (!values.integer(62, color, ZVDB_COLOR_BYLAYER, 0, 256) || !layerOf(fields, layer)) return false;
+  entity->setColorIndex(static_cast<int>(color));
+  entity->setLayer(layer);
+  if (database_.appendEntity(std::move(entity)) != ZvDb::kOk) {
+    return fail(fields.line, wide(fields.kind) + L" has values the drawing cannot hold");
+  }
+  return true;
+}
+
+bool Reader::entity() {
+  if (current().code != 0) return fail(current().line, L"expected an entity (group 0)");
+  Fields fields;
+  if (!collect(fields)) return false;
+  Values values(fields, report_.error);
+  std::string_view kind = fields.kind;
+  ZvGePoint3d a, b;
+  double radius = 0, start = 0, end = 0, height = 0, rotation = 0;
+  if (kind == "LINE") {
+    if (!values.point(10, a) || !values.point(11, b)) return false;
+    return addEntity(std::make_unique<ZvDbLine>(a, b), fields);
+  }
+  if (kind == "CIRCLE") {
+    if (!values.point(10, a) || !values.positive(40, radius)) return false;
+    return addEntity(std::make_unique<ZvDbCircle>(a, radius), fields);
+  }
+  if (kind == "ARC") {
+    if (!values.point(10, a) || !values.positive(40, radius) || !values.required(50, start) ||
+        !values.required(51, end)) {
+      return false;
+    }
+    return addEntity(std::make_unique<ZvDbArc>(a, radius, start, end), fields);
+  }
+  if (kind == "POINT") {
+    if (!values.point(10, a)) return false;
+    return addEntity(std::make_unique<ZvDbPoint>(a), fields);
+  }
+  if (kind == "TEXT") {
+    const Group* text = fields.find(1);
+    if (!values.point(10, a) || !values.positive(40, height) || !values.real(50, rotation, 0.0)) return false;
+    long horizontal = 0, vertical = 0;
+    if (!values.integer(72, horizontal, 0, 0, 5) || !values.integer(73, vertical, 0, 0, 3)) return false;
+    if (horizontal != 0 || vertical != 0) skip(kind, fields.line, L"alignment taken as left, on the base line");
+    auto entity = std::make_unique<ZvDbText>(a, height, text ? wide(text->value) : L"", rotation);
+    return addEntity(std::move(entity), fields);
+  }
+  if (kind == "POLYLINE") return polyline(fields);
+  skip(kind, fields.line, L"left out: not a kind of entity this drawing holds");
+  return true;
+}
+
+bool Reader::polyline(Fields& fields) {
+  Values values(fields, report_.error);
+  long flags = 0;
+  double elevation = 0;
+  if (!values.integer(70, flags, 0, 0, 255) || !values.real(30, elevation, 0.0)) return false;
+  std::vector<ZvGePoint3d> vertices;
+  bool curved = false;
+  while (!atEnd() && isAt(0, "VERTEX")) {
+    Fields vertex;
+    if (!collect(vertex)) return false;
+    Values vertexValues(vertex, report_.error);
+    ZvGePoint3d p;
+    double bulge = 0;
+    if (!vertexValues.point(10, p) || !vertexValues.real(42, bulge, 0.0)) return false;
+    if ((flags & kPolyline3d) == 0) p.z = elevation;
+    curved = curved || bulge != 0.0;
+    vertices.push_back(p);
+  }
+  if (!isAt(0, "SEQEND")) {
+    return fail(atEnd() ? endLine() : current().line, L"POLYLINE of line " +
+                    std::to_wstring(fields.line) + L" has no SEQEND");
+  }
+  Fields end;
+  if (!collect(end)) return false;
+  if (flags & (kPolylineMesh | kPolyfaceMesh)) {
+    skip(fields.kind, fields.line, L"meshes left out");
+  } else if (curved || (flags & (kPolylineCurveFit | kPolylineSplineFit))) {
+    skip(fields.kind, fields.line, L"with arcs or curves left out");
+  } else if (vertices.size() < 2) {
+    skip(fields.kind, fields.line, L"with fewer than two vertices left out");
+  } else {
+    bool closed = (flags & kPolylineClosed) != 0;
+    return addEntity(std::make_unique<ZvDbPolyline>(std::move(vertices), closed), fields);
+  }
+  return true;
+}
+
+}  // namespace zvdb::dxf

@@ -1,0 +1,82 @@
+// Encoding of DXF text values.
+#include "dxf_strings.h"
+#include <windows.h>
+#include <cstdio>
+
+namespace zvdb::dxf {
+
+namespace {
+
+int hexValue(wchar_t c) {
+  if (c >= L'0' && c <= L'9') return c - L'0';
+  if (c >= L'A' && c <= L'F') return c - L'A' + 10;
+  if (c >= L'a' && c <= L'f') return c - L'a' + 10;
+  return -1;
+}
+
+// The character of "\U+XXXX" at text[at], or -1 when there is none.
+int escapedCharacter(const std::wstring& text, size_t at) {
+  if (text.compare(at, 3, L"\\U+") != 0 && text.compare(at, 3, L"\\u+") != 0) return -1;
+  if (at + 7 > text.size()) return -1;
+  int value = 0;
+  for (size_t i = at + 3; i < at + 7; ++i) {
+    int digit = hexValue(text[i]);
+    if (digit < 0) return -1;
+    value = value * 16 + digit;
+  }
+  return value;
+}
+
+std::wstring fromCodePage(std::string_view bytes) {
+  if (bytes.empty()) return {};
+  int size = static_cast<int>(bytes.size());
+  std::wstring wide(static_cast<size_t>(size), L'\0');
+  int made = MultiByteToWideChar(1252, 0, bytes.data(), size, wide.data(), size);
+  wide.resize(static_cast<size_t>(made > 0 ? made : 0));
+  return wide;
+}
+
+// The byte of c in the Western code page, when it has one of its own (no look-alike).
+bool inCodePage(wchar_t c, char& byte) {
+  BOOL usedDefault = FALSE;
+  int made = WideCharToMultiByte(1252, WC_NO_BEST_FIT_CHARS, &c, 1, &byte, 1, nullptr, &usedDefault);
+  return made == 1 && !usedDefault;
+}
+
+}  // namespace
+
+std::string encodeText(const std::wstring& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (wchar_t c : text) {
+    char byte = 0;
+    if (c >= 0x20 && c < 0x7F && c != L'\\') {
+      out.push_back(static_cast<char>(c));
+    } else if (c >= 0x80 && inCodePage(c, byte)) {
+      out.push_back(byte);
+    } else {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\U+%04X", static_cast<unsigned>(c));
+      out += escaped;
+    }
+  }
+  return out;
+}
+
+std::wstring decodeText(std::string_view bytes) {
+  std::wstring text = fromCodePage(bytes);
+  std::wstring out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    int escaped = escapedCharacter(text, i);
+    if (escaped < 0) {
+      out.push_back(text[i]);
+    } else {
+      out.push_back(static_cast<wchar_t>(escaped));
+      i += 6;
+    }
+  }
+  return out;
+}
+
+}  // namespace zvdb::dxf

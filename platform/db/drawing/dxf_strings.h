@@ -1,0 +1,15 @@
+// Text values in DXF files: in the Western code page that the header names, every other
+// character as \U+XXXX.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace zvdb::dxf {
+
+// Characters that the code page lacks, control characters, and the backslash itself (so
+// that a text that happens to read "\U+0041" comes back unchanged) are written as \U+XXXX.
+std::string encodeText(const std::wstring& text);
+// Reads bytes in the classic Western code page and then the \U+XXXX forms.
+std::wstring decodeText(std::string_view text);
+
+}  // namespace zvdb::dxf

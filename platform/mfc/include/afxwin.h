@@ -1,0 +1,16 @@
+// Everything of the class library in one include, as the module's sources expect.
+#pragma once
+#include "afx_types.h"
+#include "afx_object.h"
+#include "afx_problem.h"
+#include "afx_string.h"
+#include "afx_msgmap.h"
+#include "afx_cmdtarget.h"
+#include "afx_gdi.h"
+#include "afx_dc.h"
+#include "afx_wnd.h"
+#include "afx_dialog.h"
+#include "afx_controls.h"
+#include "afx_dataexchange.h"
+#include "afx_module.h"
+#include "afx_app.h"

@@ -1,0 +1,129 @@
+// Starts zvcad.exe in a folder of its own and reads what it leaves behind.
+#include "app_process.h"
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::wstring widen(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+
+// A link where the file system allows one (the runtime libraries are large), else a copy.
+bool copyInto(const std::wstring& folder, const std::wstring& file) {
+  const std::wstring from = binFolder() + L"\\" + file, to = folder + L"\\" + file;
+  DeleteFileW(to.c_str());
+  return CreateHardLinkW(to.c_str(), from.c_str(), nullptr) || CopyFileW(from.c_str(), to.c_str(), FALSE);
+}
+
+struct FindMain {
+  DWORD processId;
+  HWND found;
+};
+
+BOOL CALLBACK findMain(HWND window, LPARAM param) {
+  auto* find = reinterpret_cast<FindMain*>(param);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  wchar_t cls[64];
+  GetClassNameW(window, cls, 64);
+  if (owner == find->processId && std::wstring(cls) == L"ZvCadMainWindow" && IsWindowVisible(window)) {
+    find->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+std::wstring binFolder() {
+  wchar_t exe[MAX_PATH];
+  const DWORD length = GetModuleFileNameW(nullptr, exe, MAX_PATH);
+  std::wstring path(exe, length);
+  return path.substr(0, path.find_last_of(L'\\'));
+}
+
+std::wstring freshTempFolder(const std::wstring& name) {
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  const std::wstring folder = std::wstring(temp) + name + L"_" + std::to_wstring(GetCurrentProcessId());
+  CreateDirectoryW(folder.c_str(), nullptr);
+  return folder;
+}
+
+std::wstring makeAppFolder(const std::wstring& name, const std::vector<std::wstring>& extraFiles,
+                           const std::vector<std::string>& startupLines) {
+  const std::wstring folder = freshTempFolder(name);
+  for (const wchar_t* file : {L"zvcad.exe", L"zvcore.dll", L"zvdb21.dll", L"libstdc++-6.dll",
+                              L"libgcc_s_seh-1.dll", L"libwinpthread-1.dll"}) {
+    copyInto(folder, file);
+  }
+  for (const std::wstring& file : extraFiles) copyInto(folder, file);
+  std::string startup;
+  for (const std::string& line : startupLines) startup += line + "\r\n";
+  writeFile(folder + L"\\zvcad.startup", startup);
+  return folder;
+}
+
+std::wstring sourceFile(const std::wstring& relative) {
+  std::wstring path = L"Z:" + widen(ZV_SOURCE_DIR) + L"/" + relative;
+  for (wchar_t& c : path) {
+    if (c == L'/') c = L'\\';
+  }
+  return path;
+}
+
+std::string readFile(const std::wstring& path) {
+  std::ifstream file(path.c_str(), std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+void writeFile(const std::wstring& path, const std::string& text) {
+  std::ofstream file(path.c_str(), std::ios::binary | std::ios::trunc);
+  file << text;
+}
+
+AppProcess::AppProcess(const std::wstring& folder, const std::wstring& arguments) {
+  std::wstring commandLine = L"\"" + folder + L"\\zvcad.exe\" " + arguments;
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION info{};
+  if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                     &info)) {
+    CloseHandle(info.hThread);
+    process_ = info.hProcess;
+    processId_ = info.dwProcessId;
+  }
+}
+
+AppProcess::~AppProcess() {
+  if (!process_) return;
+  if (WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) TerminateProcess(process_, 99);
+  CloseHandle(process_);
+}
+
+bool AppProcess::waitForExit(DWORD milliseconds, DWORD& exitCode) {
+  if (!process_ || WaitForSingleObject(process_, milliseconds) != WAIT_OBJECT_0) return false;
+  return GetExitCodeProcess(process_, &exitCode) != 0;
+}
+
+HWND AppProcess::waitForMainWindow(DWORD milliseconds) {
+  const ULONGLONG end = GetTickCount64() + milliseconds;
+  do {
+    FindMain find{processId_, nullptr};
+    EnumWindows(findMain, reinterpret_cast<LPARAM>(&find));
+    if (find.found) return find.found;
+    Sleep(20);
+  } while (GetTickCount64() < end);
+  return nullptr;
+}
+
+std::wstring controlText(HWND window, int id) {
+  HWND control = GetDlgItem(window, id);
+  if (!control) return L"";
+  const LRESULT length = SendMessageW(control, WM_GETTEXTLENGTH, 0, 0);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<size_t>(length));
+  return text;
+}

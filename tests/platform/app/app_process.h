@@ -1,0 +1,38 @@
+// Running zvcad.exe from a test: an application folder of its own, the process, and the
+// files it writes.
+#pragma once
+#include <windows.h>
+#include <string>
+#include <vector>
+
+// The folder of the test executable, where zvcad.exe and its libraries are built.
+std::wstring binFolder();
+// A fresh folder under the temporary folder.
+std::wstring freshTempFolder(const std::wstring& name);
+// A folder holding a copy of zvcad.exe, its libraries and the given extra files from
+// the build folder, with a zvcad.startup of the given lines.
+std::wstring makeAppFolder(const std::wstring& name, const std::vector<std::wstring>& extraFiles,
+                           const std::vector<std::string>& startupLines);
+// The Windows path of a file in the source tree.
+std::wstring sourceFile(const std::wstring& relative);
+
+std::string readFile(const std::wstring& path);
+void writeFile(const std::wstring& path, const std::string& text);
+
+class AppProcess {
+ public:
+  AppProcess(const std::wstring& folder, const std::wstring& arguments);
+  ~AppProcess();
+  bool started() const { return process_ != nullptr; }
+  // True when it ended within the time; its exit code is then in exitCode.
+  bool waitForExit(DWORD milliseconds, DWORD& exitCode);
+  // Its main window, once it has one (null after the time).
+  HWND waitForMainWindow(DWORD milliseconds);
+
+ private:
+  HANDLE process_ = nullptr;
+  DWORD processId_ = 0;
+};
+
+// A control's text, read from another process with WM_GETTEXT.
+std::wstring controlText(HWND window, int id);

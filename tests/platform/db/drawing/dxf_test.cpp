@@ -1,0 +1,359 @@
+// DXF files: round trips to the byte, what a reader of other programs' files must take,
+// errors that name their line, and saves that never destroy the previous file.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <numbers>
+#include <sstream>
+#include "drawing_header.h"
+#include "sample_drawing.h"
+
+namespace {
+
+using zvdbtest::dump;
+
+const wchar_t kSamples[] = L"dxf_samples";
+
+std::wstring samplePath(const wchar_t* name) {
+  CreateDirectoryW(kSamples, nullptr);
+  return std::wstring(kSamples) + L"\\" + name;
+}
+
+std::string fileBytes(const std::wstring& path) {
+  std::ifstream file(path.c_str(), std::ios::binary);
+  std::stringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+void writeBytes(const std::wstring& path, const std::string& bytes) {
+  std::ofstream(path.c_str(), std::ios::binary) << bytes;
+}
+
+std::string utf8(const std::wstring& text) {
+  int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), out.data(), size, nullptr, nullptr);
+  return out;
+}
+
+// What ezdxf must find in a file we wrote, for the check script beside this test.
+void writeExpectations(const ZvDbDatabase& db, const std::wstring& path) {
+  std::ostringstream out;
+  for (const ZvDbObjectId& id : db.layerIds()) {
+    ZvDbLayerTableRecord* layer = nullptr;
+    if (zvdbOpenObject(layer, id, ZvDb::kForRead) != ZvDb::kOk) continue;
+    out << "layer\t" << utf8(layer->name()) << '\t' << layer->colorIndex() << '\t' << layer->isOff()
+        << '\t' << layer->isFrozen() << '\t' << layer->isLocked() << '\n';
+    layer->close();
+  }
+  std::map<std::string, int> counts;
+  for (const ZvDbObjectId& id : db.entityIds()) {
+    ZvDbEntity* entity = nullptr;
+    if (zvdbOpenObject(entity, id, ZvDb::kForRead) != ZvDb::kOk) continue;
+    if (auto text = dynamic_cast<ZvDbText*>(entity)) out << "text\t" << utf8(text->textString()) << '\n';
+    const wchar_t* name = entity->isA()->name();
+    const std::pair<const wchar_t*, const char*> kinds[] = {
+        {L"ZvDbLine", "LINE"}, {L"ZvDbCircle", "CIRCLE"}, {L"ZvDbArc", "ARC"},
+        {L"ZvDbPolyline", "POLYLINE"}, {L"ZvDbText", "TEXT"}, {L"ZvDbPoint", "POINT"}};
+    for (const auto& [cls, kind] : kinds) {
+      if (std::wstring(name) == cls) ++counts[kind];
+    }
+    entity->close();
+  }
+  for (const auto& [kind, count] : counts) out << "count\t" << kind << '\t' << count << '\n';
+  const zvdb::DrawingHeader& h = db.header();
+  out << "header\t$LUNITS\t" << h.lunits << "\nheader\t$AUNITS\t" << h.aunits << "\nheader\t$LIMCHECK\t"
+      << h.limcheck << "\nheader\t$ANGDIR\t" << h.angdir << '\n';
+  writeBytes(path, out.str());
+}
+
+std::string lines(std::initializer_list<const char*> parts) {
+  std::string text;
+  for (const char* part : parts) text += std::string(part) + "\n";
+  return text;
+}
+
+TEST(DxfRoundTrip, WriteReadWriteGivesTheSameBytes) {
+  ZvDbDatabase db;
+  zvdbtest::fillSampleDrawing(db);
+  std::string first = dump(db);
+  std::unique_ptr<ZvDbDatabase> read;
+  ZvDbDxfReport report;
+  ASSERT_EQ(zvdbReadDxfText(first, read, report), ZvDb::kOk) << utf8(report.error);
+  EXPECT_TRUE(report.skipped.empty());
+  EXPECT_EQ(dump(*read), first);
+  EXPECT_EQ(read->undoRecordCount(), 0u);
+}
+
+// Identical bytes could hide a field that is never written; these are read back.
+TEST(DxfRoundTrip, EveryValueComesBack) {
+  ZvDbDatabase db;
+  zvdbtest::fillSampleDrawing(db);
+  std::unique_ptr<ZvDbDatabase> read;
+  ZvDbDxfReport report;
+  ASSERT_EQ(zvdbReadDxfText(dump(db), read, report), ZvDb::kOk);
+
+  const zvdb::DrawingHeader& h = read->header();
+  EXPECT_EQ(h.lunits, 4);
+  EXPECT_EQ(h.luprec, 3);
+  EXPECT_EQ(h.aunits, 1);
+  EXPECT_EQ(h.auprec, 2);
+  EXPECT_EQ(h.angbase, std::numbers::pi / 7);
+  EXPECT_EQ(h.angdir, 1);
+  EXPECT_EQ(h.limcheck, 1);
+  EXPECT_EQ(read->limmin(), (ZvGePoint2d{-1.25, 0.1}));
+  EXPECT_EQ(read->limmax(), (ZvGePoint2d{420, 297.3}));
+  EXPECT_EQ(h.snapang, 0.3);
+
+  ZvDbLayerTableRecord* layer = nullptr;
+  ASSERT_EQ(zvdbOpenObject(layer, read->layerId(L"Walls"), ZvDb::kForRead), ZvDb::kOk);
+  EXPECT_EQ(layer->colorIndex(), 5);
+  EXPECT_TRUE(layer->isLocked() && !layer->isOff() && !layer->isFrozen());
+  layer->close();
+  ASSERT_EQ(zvdbOpenObject(layer, read->layerId(L"Hidden"), ZvDb::kForRead), ZvDb::kOk);
+  EXPECT_EQ(layer->colorIndex(), 3);
+  EXPECT_TRUE(!layer->isLocked() && layer->isOff() && layer->isFrozen());
+  layer->close();
+
+  std::vector<ZvDbObjectId> ids = read->entityIds();
+  ASSERT_EQ(ids.size(), 7u);
+  ZvDbCircle* circle = nullptr;
+  ASSERT_EQ(zvdbOpenObject(circle, ids[1], ZvDb::kForRead), ZvDb::kOk);
+  EXPECT_EQ(circle->radius(), 2.0 / 3);
+  EXPECT_EQ(circle->colorIndex(), 1);
+  EXPECT_EQ(circle->layerId(), read->layerId(L"Walls"));
+  circle->close();
+  ZvDbArc* arc = nullptr;
+  ASSERT_EQ(zvdbOpenObject(arc, ids[2], ZvDb::kForRead), ZvDb::kOk);
+  EXPECT_EQ(arc->startAngle(), std::numbers::pi / 3);
+  EXPECT_EQ(arc->endAngle(), 1.9 * std::numbers::pi);
+  arc->close();
+  ZvDbPolyline* polyline = nullptr;
+  ASSERT_EQ(zvdbOpenObject(polyline, ids[3], ZvDb::kForRead), ZvDb::kOk);
+  EXPECT_TRUE(polyline->isClosed());
+  EXPECT_EQ(polyline->vertices(), (std::vector<ZvGePoint3d>{{0, 0, 2.5}, {4, 0, 2.5}, {4, 3, 2.5}}));
+  polyline->close();
+  ASSERT_EQ(zvdbOpenObject(polyline, ids[4], ZvDb::kForRead), ZvDb::kOk);
+  EXPECT_FALSE(polyline->isClosed());
+  EXPECT_EQ(polyline->vertices(), (std::vector<ZvGePoint3d>{{1, 1, 0}, {2, 2, 1e-9}, {3, 1, -7}}));
+  EXPECT_EQ(polyline->colorIndex(), 0);
+  polyline->close();
+  ZvDbText* text = nullptr;
+  ASSERT_EQ(zvdbOpenObject(text, ids[5], ZvDb::kForRead), ZvDb::kOk);
+  EXPECT_EQ(text->textString(), L"Caf\u00e9 \u2126 a\\b");
+  EXPECT_EQ(text->rotation(), 0.7);
+  EXPECT_EQ(text->height(), 0.35);
+  EXPECT_EQ(text->colorIndex(), 255);
+  text->close();
+  ZvDbPoint* point = nullptr;
+  ASSERT_EQ(zvdbOpenObject(point, ids[6], ZvDb::kForRead), ZvDb::kOk);
+  EXPECT_EQ(point->position(), (ZvGePoint3d{1e-300, 0.0, 1e15}));
+  EXPECT_TRUE(std::signbit(point->position().y));
+  point->close();
+}
+
+TEST(DxfFiles, SavedDrawingReadsBackTheSame) {
+  ZvDbDatabase db;
+  zvdbtest::fillSampleDrawing(db);
+  std::wstring path = samplePath(L"sample.dxf");
+  std::wstring error;
+  ASSERT_EQ(zvdbWriteDxf(db, path.c_str(), error), ZvDb::kOk) << utf8(error);
+  writeExpectations(db, samplePath(L"sample.expect"));
+  std::unique_ptr<ZvDbDatabase> read;
+  ZvDbDxfReport report;
+  ASSERT_EQ(zvdbReadDxf(path.c_str(), read, report), ZvDb::kOk) << utf8(report.error);
+  EXPECT_EQ(dump(*read), dump(db));
+  EXPECT_EQ(fileBytes(path), dump(db));
+}
+
+TEST(DxfFiles, AnEmptyDrawingIsAFileToo) {
+  ZvDbDatabase db;
+  std::wstring path = samplePath(L"empty.dxf");
+  std::wstring error;
+  ASSERT_EQ(zvdbWriteDxf(db, path.c_str(), error), ZvDb::kOk);
+  writeExpectations(db, samplePath(L"empty.expect"));
+}
+
+TEST(DxfFiles, AFailedSaveKeepsThePreviousFile) {
+  std::wstring path = samplePath(L"keep.dxf");
+  writeBytes(path, "previous");
+  ZvDbDatabase db;
+  // A folder where the file should be: the new text cannot take its place.
+  std::wstring folder = samplePath(L"a_folder");
+  CreateDirectoryW(folder.c_str(), nullptr);
+  std::wstring error;
+  EXPECT_EQ(zvdbWriteDxf(db, folder.c_str(), error), ZvDb::kFileError);
+  EXPECT_NE(error.find(L"a_folder"), std::wstring::npos) << utf8(error);
+  EXPECT_EQ(zvdbWriteDxf(db, L"no_such_folder\\x.dxf", error), ZvDb::kFileError);
+  EXPECT_NE(error.find(L"no_such_folder"), std::wstring::npos) << utf8(error);
+  EXPECT_EQ(fileBytes(path), "previous");
+  // Nothing half written stays behind.
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((std::wstring(kSamples) + L"\\zvd*.tmp").c_str(), &found);
+  EXPECT_EQ(search, INVALID_HANDLE_VALUE);
+  if (search != INVALID_HANDLE_VALUE) FindClose(search);
+
+  ASSERT_EQ(zvdbWriteDxf(db, path.c_str(), error), ZvDb::kOk);
+  EXPECT_EQ(fileBytes(path), dump(db));
+}
+
+// Saving while a command holds an object open for write would write a drawing without it.
+TEST(DxfFiles, NoSaveWhileAnObjectIsOpenForWrite) {
+  ZvDbDatabase db;
+  zvdbtest::SampleIds ids = zvdbtest::fillSampleDrawing(db);
+  std::wstring path = samplePath(L"open.dxf");
+  writeBytes(path, "previous");
+  ZvDbEntity* entity = zvdbtest::openForWrite<ZvDbEntity>(ids.circle);
+  ASSERT_NE(entity, nullptr);
+  std::wstring error;
+  EXPECT_EQ(zvdbWriteDxf(db, path.c_str(), error), ZvDb::kObjectsOpen);
+  EXPECT_NE(error.find(L"open for write"), std::wstring::npos) << utf8(error);
+  EXPECT_EQ(fileBytes(path), "previous");
+  entity->close();
+  EXPECT_EQ(zvdbWriteDxf(db, path.c_str(), error), ZvDb::kOk);
+}
+
+// The header is written in place by the system variables; a value that the reader
+// would refuse must not make a file that cannot be opened again.
+TEST(DxfFiles, NoSaveOfAHeaderThatCouldNotBeReadBack) {
+  std::wstring path = samplePath(L"header_refused.txt");
+  writeBytes(path, "previous");
+  const std::pair<const char*, void (*)(zvdb::DrawingHeader&)> cases[] = {
+      {"$LIMMAX", [](zvdb::DrawingHeader& h) { h.limmax[1] = NAN; }},
+      {"$LUNITS", [](zvdb::DrawingHeader& h) { h.lunits = 9; }},
+      {"$ANGDIR", [](zvdb::DrawingHeader& h) { h.angdir = -1; }},
+      {"$SNAPANG", [](zvdb::DrawingHeader& h) { h.snapang = INFINITY; }},
+  };
+  for (const auto& [name, spoil] : cases) {
+    ZvDbDatabase db;
+    spoil(db.header());
+    std::wstring error;
+    EXPECT_EQ(zvdbWriteDxf(db, path.c_str(), error), ZvDb::kInvalidInput) << name;
+    EXPECT_NE(error.find(std::wstring(name, name + strlen(name))), std::wstring::npos) << utf8(error);
+    EXPECT_EQ(fileBytes(path), "previous");
+  }
+}
+
+TEST(DxfFiles, AMissingFileIsAFileError) {
+  std::unique_ptr<ZvDbDatabase> read;
+  ZvDbDxfReport report;
+  EXPECT_EQ(zvdbReadDxf(L"dxf_samples\\missing.dxf", read, report), ZvDb::kFileError);
+  EXPECT_EQ(read, nullptr);
+  EXPECT_NE(report.error.find(L"missing.dxf"), std::wstring::npos);
+}
+
+// Files of other programs: other sections, tables and kinds, layers that the table left
+// out, CRLF line ends, padded codes, a code-page byte, signs.
+TEST(DxfReading, OtherProgramsFilesAreTaken) {
+  std::string text = lines({
+      "  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1009", "  9", "$INSUNITS",
+      " 70", "4", "  9", "$LIMMAX", " 10", "+100", " 20", "50", "  0", "ENDSEC",
+      "  0", "SECTION", "  2", "TABLES",
+      "  0", "TABLE", "  2", "LTYPE", " 70", "1", "  0", "LTYPE", "  2", "DASHED", " 70", "0", "  0", "ENDTAB",
+      "  0", "TABLE", "  2", "LAYER", " 70", "2",
+      "  0", "LAYER", "  2", "0", " 70", "4", " 62", "-2", "  6", "CONTINUOUS",
+      "  0", "LAYER", "  2", "Frozen", " 70", "65", " 62", "6", "  0", "ENDTAB", "  0", "ENDSEC",
+      "  0", "SECTION", "  2", "BLOCKS", "  0", "BLOCK", "  8", "0", "  2", "B", "  0", "ENDBLK", "  0", "ENDSEC",
+      "  0", "SECTION", "  2", "ENTITIES",
+      "  0", "INSERT", "  8", "0", "  2", "B", " 10", "0", " 20", "0",
+      "  0", "LINE", "  8", "Undeclared", " 10", "1", " 20", "2", " 11", "3", " 21", "4",
+      "  0", "TEXT", "  8", "Frozen", " 10", "0", " 20", "0", " 40", "1", "  1", "Caf\xe9 \\U+2126",
+      "  0", "INSERT", "  8", "0", "  2", "B", " 10", "5", " 20", "0",
+      "  0", "CIRCLE", " 10", "1", " 20", "1", " 40", "2", "210", "0", "220", "0", "230", "-1",
+      "  0", "ENDSEC", "  0", "SECTION", "  2", "OBJECTS", "  0", "DICTIONARY", "  0", "ENDSEC",
+      "  0", "EOF"});
+  std::string crlf;
+  for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  std::unique_ptr<ZvDbDatabase> read;
+  ZvDbDxfReport report;
+  ASSERT_EQ(zvdbReadDxfText(crlf, read, report), ZvDb::kOk) << utf8(report.error);
+
+  EXPECT_EQ(read->limmax(), (ZvGePoint2d{100, 50}));
+  ZvDbLayerTableRecord* layer = nullptr;
+  ASSERT_EQ(zvdbOpenObject(layer, read->layerZeroId(), ZvDb::kForRead), ZvDb::kOk);
+  EXPECT_TRUE(layer->isOff() && layer->isLocked());
+  EXPECT_EQ(layer->colorIndex(), 2);
+  layer->close();
+  ASSERT_EQ(zvdbOpenObject(layer, read->layerId(L"Frozen"), ZvDb::kForRead), ZvDb::kOk);
+  EXPECT_TRUE(layer->isFrozen() && !layer->isLocked());
+  layer->close();
+  EXPECT_FALSE(read->layerId(L"Undeclared").isNull());
+
+  std::vector<ZvDbObjectId> ids = read->entityIds();
+  ASSERT_EQ(ids.size(), 2u);
+  ZvDbText* textEntity = nullptr;
+  ASSERT_EQ(zvdbOpenObject(textEntity, ids[1], ZvDb::kForRead), ZvDb::kOk);
+  EXPECT_EQ(textEntity->textString(), L"Caf\u00e9 \u2126");
+  textEntity->close();
+  // What was left out is told, each reason once with its first line.
+  ASSERT_EQ(report.skipped.size(), 2u);
+  std::wstring all = report.skipped[0] + L"|" + report.skipped[1];
+  EXPECT_NE(all.find(L"line 85: INSERT"), std::wstring::npos) << utf8(all);
+  EXPECT_NE(all.find(L"(2 times)"), std::wstring::npos) << utf8(all);
+  EXPECT_NE(all.find(L"CIRCLE not in the XY plane"), std::wstring::npos) << utf8(all);
+}
+
+struct BadFile {
+  const char* what;
+  std::string text;
+  const wchar_t* start;  // the message begins with the line
+  const wchar_t* says;
+};
+
+std::string entities(std::initializer_list<const char*> body) {
+  std::string text = lines({"  0", "SECTION", "  2", "ENTITIES"});
+  text += lines(body);
+  return text + lines({"  0", "ENDSEC", "  0", "EOF"});
+}
+
+TEST(DxfReading, FilesThatCannotBeReadNameTheirLine) {
+  const BadFile cases[] = {
+      {"number", entities({"  0", "LINE", " 10", "abc", " 20", "0", " 11", "1", " 21", "1"}), L"line 8:", L"\"abc\""},
+      {"code", entities({"  0", "POINT", "x10", "0"}), L"line 7:", L"not a group code"},
+      {"missing end point", entities({"  0", "LINE", " 10", "0", " 20", "0"}), L"line 5:", L"group 11"},
+      {"radius", entities({"  0", "CIRCLE", " 10", "0", " 20", "0", " 40", "-1"}), L"line 12:", L"positive"},
+      {"colour", entities({"  0", "POINT", " 10", "0", " 20", "0", " 62", "300"}), L"line 12:", L"0 to 256"},
+      {"seqend", entities({"  0", "POLYLINE", " 66", "1", "  0", "VERTEX", " 10", "0", " 20", "0"}), L"line 15:",
+       L"SEQEND"},
+      {"no EOF", lines({"  0", "SECTION", "  2", "ENTITIES", "  0", "ENDSEC"}), L"line 7:", L"EOF"},
+      {"no ENDSEC", lines({"  0", "SECTION", "  2", "ENTITIES", "  0", "EOF"}), L"line 7:", L"ENTITIES"},
+      {"value missing", lines({"  0", "SECTION", "  2"}), L"line 3:", L"no value"},
+      {"not a section", lines({"  0", "LINE", "  0", "EOF"}), L"line 1:", L"SECTION"},
+      {"header range", lines({"  0", "SECTION", "  2", "HEADER", "  9", "$LUNITS", " 70", "9", "  0", "ENDSEC", "  0", "EOF"}),
+       L"line 8:", L"1 to 5"},
+      {"twice", lines({"  0", "SECTION", "  2", "TABLES", "  0", "TABLE", "  2", "LAYER", "  0", "LAYER", "  2", "A",
+                       "  0", "LAYER", "  2", "a", "  0", "ENDTAB", "  0", "ENDSEC", "  0", "EOF"}),
+       L"line 16:", L"twice"},
+      {"table end", lines({"  0", "SECTION", "  2", "TABLES", "  0", "TABLE", "  2", "LAYER", "  0", "EOF"}),
+       L"line 9:", L"ENDTAB"},
+      {"layer name", entities({"  0", "POINT", "  8", "a<b", " 10", "0", " 20", "0"}), L"line 8:", L"layer name"},
+  };
+  for (const BadFile& c : cases) {
+    std::unique_ptr<ZvDbDatabase> read = std::make_unique<ZvDbDatabase>();
+    ZvDbDxfReport report;
+    EXPECT_EQ(zvdbReadDxfText(c.text, read, report), ZvDb::kInvalidDxf) << c.what;
+    EXPECT_EQ(read, nullptr) << c.what;
+    EXPECT_EQ(report.error.rfind(c.start, 0), 0u) << c.what << ": " << utf8(report.error);
+    EXPECT_NE(report.error.find(c.says), std::wstring::npos) << c.what << ": " << utf8(report.error);
+  }
+}
+
+// The host reads into a new drawing and swaps it in only on success.
+TEST(DxfReading, AFailedReadLeavesTheWorkingDrawingAlone) {
+  ZvDbDatabase* working = zvdbHostApplicationServices()->workingDatabase();
+  ASSERT_NE(working, nullptr);
+  std::string before = dump(*working);
+  std::wstring path = samplePath(L"broken.txt");
+  writeBytes(path, entities({"  0", "LINE", " 10", "1"}));
+  std::unique_ptr<ZvDbDatabase> read;
+  ZvDbDxfReport report;
+  EXPECT_EQ(zvdbReadDxf(path.c_str(), read, report), ZvDb::kInvalidDxf);
+  EXPECT_EQ(zvdbHostApplicationServices()->workingDatabase(), working);
+  EXPECT_EQ(dump(*working), before);
+}
+
+}  // namespace
