@@ -114,6 +114,9 @@ void MessageBoxWindow::clickButton(int id) const {
     throw DriverError("message box has no button " + std::to_string(id) + " (buttons:" +
                       present + "): " + describeWindow(window_));
   }
+  // A box that is not yet the active window can take the press as its activation and
+  // lose the click.
+  bringToForeground(window_);
   click(button);
 }
 

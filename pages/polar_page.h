@@ -1,0 +1,36 @@
+// The polar page of the Array dialog: the child page the frame shows while the array type
+// is polar. It holds the polar values of the shared settings record.
+#pragma once
+#include "array_settings.h"
+#include "zvui_dialog.h"
+
+namespace zvarray {
+
+class CPolarArray : public CZvUiDialog {
+  DECLARE_DYNAMIC(CPolarArray)
+
+ public:
+  CPolarArray();
+
+  // 1 when every value on the page is acceptable.
+  BOOL ValidatePage();
+  // The object base point and the default centre follow a new selection.
+  void RefreshFromSelection();
+  // Help for a window request without a context id goes to the visible control under
+  // the mouse. TRUE when the request was for a window of this page and was handled.
+  virtual BOOL OnPageHelp(HELPINFO* info);
+
+  int expanded;          // 1 while the base point section is shown
+  int validationFailed;  // set by every refused value; the frame clears and reads it
+  // Set by the frame before the page's window is created.
+  ArraySettings* settings = nullptr;
+
+ protected:
+  BOOL OnInitDialog() override;
+  // BOOL OnHelpInfo(HELPINFO* info)
+  BOOL OnHelpInfo(HELPINFO* info) override;
+
+  DECLARE_MESSAGE_MAP()
+};
+
+}  // namespace zvarray

@@ -1,0 +1,185 @@
+// CPreviewWnd: the preview pane's card and its rectangular schematic.
+#include "preview_pane.h"
+
+#include <algorithm>
+
+#include "remembered_settings.h"
+#include "schematic_geometry.h"
+
+namespace zvarray {
+
+namespace {
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kAxisColor = RGB(224, 224, 224);
+constexpr COLORREF kGridCopyColor = RGB(128, 128, 128);
+// One paint frames at most this many rows and columns, however large the array.
+constexpr int kMaxDrawnCells = 20;
+// Every box is this size whatever the pane's size; only its place scales.
+constexpr int kBoxWidth = 10;
+constexpr int kBoxHeight = 5;
+
+// The box whose bottom-left corner is at corner.
+void frameBox(CDC& dc, POINT corner, CBrush& brush) {
+  const CRect box(corner.x, corner.y - kBoxHeight, corner.x + kBoxWidth, corner.y);
+  dc.FrameRect(box, &brush);
+}
+
+// Pixels from the source along one direction of the grid for the cell at index. Only the
+// sign of the offset and whether it is zero matter; the spacing comes from the pane width.
+// A zero offset collapses the direction, so the cells whose other index is 0 would lie on
+// the source row or column and are not drawn.
+std::optional<int> stepAlong(double offset, int index, int otherIndex, int spacing) {
+  int step = 0;
+  if (isNearZero(offset)) {
+    if (otherIndex == 0) return std::nullopt;
+  } else {
+    step = index * spacing;
+  }
+  return offset < 0 ? -step : step;
+}
+
+// A dotted cross through cx, cy, width across and height high.
+void DrawAxes(CDC& dc, int cx, int cy, int width, int height) {
+  CPen pen(PS_DOT, 1, kAxisColor);
+  if (!pen.GetSafeHandle()) return;
+  CPen* previous = dc.SelectObject(&pen);
+  dc.MoveTo(cx - width / 2, cy);
+  dc.LineTo(cx - width / 2 + width, cy);
+  dc.MoveTo(cx, cy - height / 2);
+  dc.LineTo(cx, cy - height / 2 + height);
+  dc.SelectObject(previous);
+}
+
+// The heavier left and bottom edge of the card.
+void drawCardShadow(CDC& dc, const CRect& client) {
+  CPen pen(PS_SOLID, 2, kBlack);
+  if (!pen.GetSafeHandle()) return;
+  CPen* previous = dc.SelectObject(&pen);
+  dc.MoveTo(client.left, client.top + 3);
+  dc.LineTo(client.left, client.bottom);
+  dc.LineTo(client.right - 4, client.bottom);
+  dc.SelectObject(previous);
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CPreviewWnd, CButton)
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_CREATE()
+ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+CPreviewWnd::CPreviewWnd() : polarMode(RememberedSettings.arrayType != 0 ? 1 : 0) {}
+
+void CPreviewWnd::UpdateSizes() {
+  CRect client;
+  GetClientRect(&client);
+  const int width = client.right - client.left;
+  cellWidth = width / 12;
+  cellHeight = cellWidth / 2;
+  itemWidth = width / 8;
+  itemHeight = itemWidth / 2;
+}
+
+void CPreviewWnd::SetPolarValues(const ArraySettings& settings) {
+  UpdateSizes();
+  centerX = settings.centerX;
+  centerY = settings.centerY;
+  basePointX = settings.basePointX;
+  basePointY = settings.basePointY;
+  itemCount = settings.itemCount;
+  fillAngle = settings.fillAngle;
+  itemAngle = settings.itemAngle;
+  rotateItems = settings.rotateItems;
+  polarMethod = settings.polarMethod;
+}
+
+void CPreviewWnd::OnPaint() {
+  CPaintDC dc(this);
+  CRect client;
+  GetClientRect(&client);
+  // Polar mode shows the card alone until the polar schematic draws here.
+  if (polarMode == 0) DrawRectangularSchematic(dc, client);
+}
+
+BOOL CPreviewWnd::OnEraseBkgnd(CDC* dc) {
+  CRect card;
+  GetClientRect(&card);
+  FillAroundCard(*dc, card);
+  drawCardShadow(*dc, card);
+  card.left += 1;
+  card.bottom -= 1;
+  CBrush edge(kBlack);
+  dc->FrameRect(card, &edge);
+  card.InflateRect(-1, -1);
+  CBrush inside(kWhite);
+  dc->FillRect(card, &inside);
+  return TRUE;
+}
+
+int CPreviewWnd::OnCreate(LPCREATESTRUCT create) {
+  if (CButton::OnCreate(create) == -1) return -1;
+  UpdateSizes();
+  return 0;
+}
+
+void CPreviewWnd::OnSize(UINT type, int cx, int cy) {
+  CButton::OnSize(type, cx, cy);
+  UpdateSizes();
+}
+
+// The dialog's own background around the card, in whatever brush the dialog paints with.
+void CPreviewWnd::FillAroundCard(CDC& dc, const CRect& client) {
+  HWND parent = ::GetParent(m_hWnd);
+  if (!parent) return;
+  auto brush = reinterpret_cast<HBRUSH>(::SendMessageW(parent, WM_CTLCOLORDLG,
+                                                       reinterpret_cast<WPARAM>(dc.GetSafeHdc()),
+                                                       reinterpret_cast<LPARAM>(parent)));
+  if (brush) ::FillRect(dc.GetSafeHdc(), &client, brush);
+}
+
+void CPreviewWnd::DrawRectangularSchematic(CDC& dc, const CRect& client) {
+  CRgn clip;
+  if (!clip.CreateRectRgn(client.left + 2, client.top + 2, client.right - 4, client.bottom - 4))
+    return;
+  dc.SelectClipRgn(&clip);
+  const int width = client.right - client.left;
+  const int height = client.bottom - client.top;
+  const int cx = client.left + width / 2;
+  const int cy = client.top + height / 2;
+  DrawAxes(dc, cx, cy, width - 20, height - 20);
+  // The selection itself; the grid grows from its bottom-left corner.
+  const POINT source{cx - cellWidth / 2, cy + cellHeight / 2 + 1};
+  CBrush sourceBrush(kBlack);
+  frameBox(dc, source, sourceBrush);
+  if (isNearZero(columnOffset) && isNearZero(rowOffset)) return;
+  CWaitCursor wait;
+  DrawCopies(dc, source);
+}
+
+void CPreviewWnd::DrawCopies(CDC& dc, POINT source) {
+  CBrush brush(kGridCopyColor);
+  const double turn = angleDirection == 0 ? angleBase + arrayAngle : angleBase - arrayAngle;
+  const int drawnRows = std::min(rows, kMaxDrawnCells);
+  const int drawnColumns = std::min(columns, kMaxDrawnCells);
+  for (int row = 0; row < drawnRows; ++row) {
+    for (int column = 0; column < drawnColumns; ++column) {
+      if (const auto corner = CopyCorner(row, column, source, turn)) frameBox(dc, *corner, brush);
+    }
+  }
+}
+
+std::optional<POINT> CPreviewWnd::CopyCorner(int row, int column, POINT source, double turn) const {
+  if (row == 0 && column == 0) return std::nullopt;
+  const auto dx = stepAlong(columnOffset, column, row, cellWidth + 2);
+  const auto dy = stepAlong(rowOffset, row, column, cellHeight + 5);
+  if (!dx || !dy) return std::nullopt;
+  const POINT corner{source.x + *dx, source.y - *dy};
+  if (isNearZero(turn)) return corner;
+  return turnOnScreen(corner, source, turn);
+}
+
+}  // namespace zvarray

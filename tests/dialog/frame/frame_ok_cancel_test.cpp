@@ -1,0 +1,143 @@
+// How the Array dialog ends: OK builds the array from the values as the user left them
+// and remembers them, unless the array would have too many objects; Cancel builds
+// nothing, however the values stand, and clears the selection in the drawing.
+#include <memory>
+
+#include "frame_fixture.h"
+#include "resource_ids.h"
+#include "zvcore_journal.h"
+#include "zvcore_selection.h"
+#include "zvcore_variables.h"
+
+namespace {
+
+using namespace zvtest;
+
+bool ranArrayCommand() {
+  for (const ZvCommandRun& run : zvcoreCommandJournal()) {
+    if (run.name == L"_.-ARRAY") return true;
+  }
+  return false;
+}
+
+class FrameOkCancelTest : public ArrayFrameTest {
+ protected:
+  // The rows edit of the dialog opened next, read and then cancelled.
+  std::wstring rowsOfNextDialog() {
+    std::wstring rows;
+    runWithDialog([&](HWND dialog) {
+      rows = windowText(waitForControl(dialog, IDC_ROWS));
+      click(waitForControl(dialog, IDCANCEL));
+      waitDestroyed(dialog);
+    });
+    return rows;
+  }
+};
+
+TEST_F(FrameOkCancelTest, OkBuildsTheArrayAndTheNextDialogStartsFromItsValues) {
+  preselect({addLine(0, 0)});
+  runWithDialog([&](HWND dialog) {
+    typeInto(waitForControl(dialog, IDC_ROWS), L"2");
+    click(waitForControl(dialog, IDOK));
+    waitDestroyed(dialog);
+  });
+  EXPECT_EQ(entityCount(), 2u * 4u);
+  EXPECT_EQ(zvcoreLiveSelectionSetCount(), 0);
+  EXPECT_EQ(rowsOfNextDialog(), L"2");
+}
+
+TEST_F(FrameOkCancelTest, OkOverTheObjectLimitWarnsOnceKeepsTheDialogAndSavesNothing) {
+  ShareZVSysVar::setMAXARRAY(10);
+  preselect({addLine(0, 0)});
+  runWithDialog([&](HWND dialog) {
+    typeInto(waitForControl(dialog, IDC_ROWS), L"5");
+    click(waitForControl(dialog, IDOK));
+    EXPECT_EQ(answerWarning(), moduleText(IDS_TOO_MANY, {L"20", L"10"}));
+    waitIdle();
+    EXPECT_FALSE(messageBoxOpen());
+    EXPECT_TRUE(isVisible(dialog));
+    click(waitForControl(dialog, IDCANCEL));
+    waitDestroyed(dialog);
+  });
+  EXPECT_EQ(entityCount(), 1u);
+  EXPECT_FALSE(ranArrayCommand());
+  EXPECT_EQ(rowsOfNextDialog(), L"4");
+}
+
+// Enter while the rows edit still has the focus: the typed value is committed before the
+// object limit is checked, so the check and the array agree with what the user sees.
+TEST_F(FrameOkCancelTest, EnterInTheRowsEditChecksTheTypedValue) {
+  struct Case {
+    const char* label;
+    const wchar_t* rows;
+    UINT warning;  // 0: none, the array is built
+    std::vector<std::wstring> warningValues;
+    size_t entities;
+  };
+  const Case cases[] = {
+      {"within the limit", L"2", 0, {}, 2 * 4},
+      {"over the limit", L"3", IDS_TOO_MANY, {L"12", L"10"}, 1},
+      {"no number", L"x", IDS_COUNT_OUT_OF_RANGE, {L"1", L"32767"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    zvdbHostApplicationServices()->replaceWorkingDatabase(std::make_unique<ZvDbDatabase>());
+    ShareZVSysVar::setMAXARRAY(10);
+    preselect({addLine(0, 0)});
+    runWithDialog([&](HWND dialog) {
+      typeInto(waitForControl(dialog, IDC_ROWS), c.rows);
+      pressKey(VK_RETURN);
+      if (c.warning) {
+        EXPECT_EQ(answerWarning(), moduleText(c.warning, c.warningValues));
+        waitIdle();
+        EXPECT_FALSE(messageBoxOpen());
+        EXPECT_TRUE(isVisible(dialog));
+        click(waitForControl(dialog, IDCANCEL));
+      }
+      waitDestroyed(dialog);
+    });
+    EXPECT_EQ(entityCount(), c.entities);
+  }
+}
+
+TEST_F(FrameOkCancelTest, CancelBuildsNothingAndClearsTheSelectionInTheDrawing) {
+  preselect({addLine(0, 0), addLine(0, 2)});
+  runWithDialog([&](HWND dialog) {
+    typeInto(waitForControl(dialog, IDC_ROWS), L"x");
+    click(waitForControl(dialog, IDCANCEL));
+    waitDestroyed(dialog);
+  });
+  EXPECT_EQ(entityCount(), 2u);
+  EXPECT_FALSE(ranArrayCommand());
+  EXPECT_TRUE(zvcorePickfirstEntities().empty());
+  EXPECT_EQ(zvcoreLiveSelectionSetCount(), 0);
+}
+
+// A press on Cancel released beside it clicks nothing: the values are checked as for any
+// other click, and the edit the user typed in gets the focus back.
+TEST_F(FrameOkCancelTest, PressOnCancelReleasedBesideIt) {
+  preselect({addLine(0, 0)});
+  runWithDialog([&](HWND dialog) {
+    HWND rows = waitForControl(dialog, IDC_ROWS);
+    const POINT beside = centreOf(waitForControl(dialog, IDC_PREVIEW_PANE));
+    typeInto(rows, L"x");
+    pressOn(waitForControl(dialog, IDCANCEL));
+    releaseAt(beside);
+    EXPECT_EQ(answerWarning(), moduleText(IDS_COUNT_OUT_OF_RANGE, {L"1", L"32767"}));
+    regainForeground(dialog);
+    waitFocus(rows);
+    pressKey(VK_HOME);
+    pressKey(VK_END, kShift);
+    typeText(L"2");
+    pressOn(waitForControl(dialog, IDCANCEL));
+    releaseAt(beside);
+    waitIdle();
+    EXPECT_FALSE(messageBoxOpen());
+    waitFocus(rows);
+    click(waitForControl(dialog, IDOK));
+    waitDestroyed(dialog);
+  });
+  EXPECT_EQ(entityCount(), 2u * 4u);
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// The rectangular page in the real Array dialog.
+#include "page_fixture.h"
+
+#include <cmath>
+#include <cwchar>
+
+#include "zvcore_journal.h"
+#include "zvdb.h"
+#include "zvdb_units.h"
+
+namespace zvtest {
+
+void RectangularPageTest::SetUp() {
+  ArrayFrameTest::SetUp();
+  preselect({addLine(kLineX, kLineY)});
+  zvcoreClearCommandJournal();
+}
+
+void RectangularPageTest::waitFocus(HWND window) const {
+  waitUntil([&] { return focus() == window; }, "the focus on " + describeWindow(window));
+}
+
+std::vector<std::wstring> arrayArguments() {
+  std::vector<std::wstring> arguments;
+  for (const ZvCommandRun& run : zvcoreCommandJournal())
+    if (run.name == L"_.-ARRAY") arguments = run.arguments;
+  return arguments;
+}
+
+// Selection set, end of selection, _R, rows, columns, then the distances.
+std::wstring commandRows() {
+  const std::vector<std::wstring> arguments = arrayArguments();
+  return arguments.size() >= 5 ? arguments[3] : L"(no rectangular run)";
+}
+
+std::wstring commandColumns() {
+  const std::vector<std::wstring> arguments = arrayArguments();
+  return arguments.size() >= 5 ? arguments[4] : L"(no rectangular run)";
+}
+
+std::wstring commandRowDistance() {
+  const std::vector<std::wstring> arguments = arrayArguments();
+  return arguments.size() == 7 ? arguments[5] : L"(no rectangular run with both distances)";
+}
+
+std::wstring commandColumnDistance() {
+  const std::vector<std::wstring> arguments = arrayArguments();
+  return arguments.size() == 7 ? arguments[6] : L"(no rectangular run with both distances)";
+}
+
+std::wstring commandNumber(double value) {
+  wchar_t text[64];
+  std::swprintf(text, 64, L"%0.16f", value);
+  return text;
+}
+
+std::wstring displayedDistance(double value) {
+  wchar_t text[64] = L"";
+  zvdbRToS(value, -1, -1, text, 64);
+  return text;
+}
+
+void RectangularPageTest::startOver() {
+  TearDown();
+  SetUp();
+}
+
+void RectangularPageTest::replaceText(HWND edit, const std::wstring& text) const {
+  if (focus() != edit) {
+    // Alternate ends of the edit, so that two clicks on it in a row are never one double
+    // click.
+    static bool leftEnd = false;
+    leftEnd = !leftEnd;
+    const RECT client = clientRect(edit);
+    clickClient(edit, POINT{leftEnd ? client.right / 4 : client.right * 3 / 4, client.bottom / 2});
+  }
+  pressKey(VK_HOME);
+  pressKey(VK_END, kShift);
+  pressKey(VK_DELETE);
+  typeText(text);
+}
+
+void RectangularPageTest::enterText(HWND edit, const std::wstring& text) const {
+  replaceText(edit, text);
+  pressKey(VK_TAB);
+  waitIdle();
+}
+
+bool wholeTextSelected(HWND edit) {
+  DWORD start = 0, end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return start == 0 && end == static_cast<DWORD>(GetWindowTextLengthW(edit));
+}
+
+bool lineStartsAt(double x, double y) {
+  for (const ZvDbObjectId& id : zvdbHostApplicationServices()->workingDatabase()->entityIds()) {
+    ZvDbLine* line = nullptr;
+    if (zvdbOpenObject(line, id, ZvDb::kForRead) != ZvDb::kOk) continue;
+    const ZvGePoint3d start = line->startPoint();
+    line->close();
+    if (std::fabs(start.x - x) < 1e-9 && std::fabs(start.y - y) < 1e-9) return true;
+  }
+  return false;
+}
+
+}  // namespace zvtest
