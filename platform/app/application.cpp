@@ -1,5 +1,6 @@
-// The application's session: windows, log, start-up modules, the script run as typed
-// lines (waiting while a command such as a dialog is busy), then save, picture, exit.
+// The application's session: windows, log, the drawing, start-up modules, the script run
+// as typed lines (waiting while a command such as a dialog is busy), then save, picture,
+// exit. Opening and saving run OPEN and SAVE, so they report as those commands do.
 #include "application.h"
 #include <windows.h>
 #include <commctrl.h>
@@ -7,7 +8,9 @@
 #include "help_viewer.h"
 #include "screenshot.h"
 #include "startup_modules.h"
+#include "zvcore_commands.h"
 #include "zvcore_host.h"
+#include "zvcore_selection.h"
 
 Application* Application::current_ = nullptr;
 
@@ -18,6 +21,7 @@ Application::Application(AppOptions options)
 
 Application::~Application() {
   zvcoreSetCommandLineListener(nullptr);
+  zvcoreSetPickfirstListener(nullptr);
   zvcoreSetToolbarListener(nullptr);
   zvcoreSetInteractiveSource(nullptr);
   zvcoreSetScriptSource(nullptr);
@@ -31,6 +35,13 @@ void Application::showCommandLineText(const wchar_t* text) {
   if (!current_) return;
   current_->log_.append(text);
   current_->mainWindow_.commandLine().show(text);
+  // Whatever changes the drawing shows on the command line too: a prompt after a point,
+  // the next "Command: " after a command.
+  current_->mainWindow_.drawingView().drawingMayHaveChanged();
+}
+
+void Application::showPickfirst() {
+  if (current_) current_->mainWindow_.drawingView().drawingMayHaveChanged();
 }
 
 void Application::showToolbarState(int state) {
@@ -63,10 +74,12 @@ void Application::closeWhenIdle() {
 
 void Application::reportOptionProblems() {
   for (const std::wstring& problem : options_.problems) zvcoreReportProblem(problem.c_str());
-  // The drawing database does not exist yet: say so rather than pretend.
-  if (!options_.drawing.empty()) {
-    zvcoreReportProblem((L"Opening drawings is not available yet; " + options_.drawing + L" was not opened.").c_str());
-  }
+}
+
+// A drawing that cannot be opened is reported, and the empty drawing stays.
+void Application::openStartDrawing() {
+  if (options_.drawing.empty()) return;
+  zvedCommandS(ZV_TYPE_TEXT, L"OPEN", ZV_TYPE_TEXT, options_.drawing.c_str(), ZV_TYPE_END);
 }
 
 bool Application::start() {
@@ -76,7 +89,8 @@ bool Application::start() {
   if (!options_.log.empty()) log_.open(options_.log);
   if (!mainWindow_.create()) return false;
   zvcoreSetMainWindow(mainWindow_.window());
-  zvcoreSetDrawingView(mainWindow_.drawingView());
+  zvcoreSetDrawingView(mainWindow_.drawingView().window());
+  zvcoreSetPickfirstListener(showPickfirst);
   zvcoreSetToolbarListener(showToolbarState);
   zvcoreSetInteractiveSource(&input_);
   installHelpViewer();
@@ -84,6 +98,7 @@ bool Application::start() {
   ShowWindow(mainWindow_.window(), SW_SHOW);
   UpdateWindow(mainWindow_.window());
   reportOptionProblems();
+  openStartDrawing();
   loadStartupModules();
   if (!options_.script.empty() && script_.load(options_.script)) zvcoreSetScriptSource(&script_);
   zvcoreShowCommandPrompt();
@@ -115,9 +130,7 @@ void Application::runNextScriptLine() {
 }
 
 void Application::finishSession() {
-  if (!options_.save.empty()) {
-    zvcoreReportProblem((L"Saving drawings is not available yet; " + options_.save + L" was not written.").c_str());
-  }
+  if (!options_.save.empty()) zvedCommandS(ZV_TYPE_TEXT, L"SAVE", ZV_TYPE_TEXT, options_.save.c_str(), ZV_TYPE_END);
   if (!options_.screenshot.empty()) writeWindowPng(mainWindow_.window(), options_.screenshot);
   if (options_.exit) closePending_ = true;
   closeWhenIdle();

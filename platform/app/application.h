@@ -18,12 +18,14 @@ class Application {
   // Callbacks of the core and the windows, which take plain functions.
   static void showCommandLineText(const wchar_t* text);
   static void showToolbarState(int state);
+  static void showPickfirst();
   static void runTypedLine(const std::wstring& line);
   static void requestClose();
   static void scriptStep();
 
   bool start();
   void reportOptionProblems();
+  void openStartDrawing();
   void runNextScriptLine();
   void postScriptStep();
   void finishSession();

@@ -150,5 +150,8 @@ LRESULT CALLBACK CommandLineWindow::inputProc(HWND window, UINT message, WPARAM 
     return 0;
   }
   if (message == WM_GETDLGCODE) return DLGC_WANTALLKEYS | DefSubclassProc(window, message, wParam, lParam);
+  // Windows gives the wheel to the focus, which is here (Wine gives it to the window under
+  // the cursor); the main window hands it to the view.
+  if (message == WM_MOUSEWHEEL) return SendMessageW(GetParent(window), message, wParam, lParam);
   return DefSubclassProc(window, message, wParam, lParam);
 }

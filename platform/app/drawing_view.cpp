@@ -1,22 +1,41 @@
-// The drawing view: paints the drawing limits and hands left and right clicks to a
-// waiting prompt as picks and right clicks.
+// The drawing view's window: painting (into a memory bitmap, then onto the screen in one
+// go), picks, right clicks, the wheel, panning, and ZOOM's requests.
 #include "drawing_view.h"
 #include <windowsx.h>
-#include <algorithm>
+#include <cmath>
+#include "drawing_painter.h"
 #include "interactive_input.h"
 #include "window_class.h"
 #include "zvcore_host.h"
-#include "zvcore_variables.h"
+#include "zvcore_selection.h"
+#include "zvdb.h"
 
 namespace {
 
 const wchar_t kViewClass[] = L"ZvDrawingView";
-// The limits fill this share of the view, leaving a margin around them.
-constexpr double kFill = 0.9;
+// One notch of the wheel scales by this much.
+constexpr double kWheelStep = 1.25;
 
-void readPoint(const wchar_t* name, double point[3]) {
-  resbuf value{};
-  if (zvedGetVar(name, &value) == ZV_NORMAL) std::copy(value.value.point, value.value.point + 3, point);
+// ZOOM asks the view under this name (see the core's ZOOM command): LPARAM null for the
+// drawing's extents, else it points to a window (min x, min y, max x, max y); the answer
+// 1 says the view fitted it.
+UINT zoomMessage() {
+  static const UINT message = RegisterWindowMessageW(L"ZvDrawingViewZoom");
+  return message;
+}
+
+// The extents of the working drawing, or its limits when it has no entities.
+DrawingBox drawingBox() {
+  const ZvDbDatabase* database = zvdbHostApplicationServices()->workingDatabase();
+  if (!database) return {0, 0, 12, 9};
+  ZvGePoint3d min, max;
+  if (database->extents(min, max)) return {min.x, min.y, max.x, max.y};
+  return {database->limmin().x, database->limmin().y, database->limmax().x, database->limmax().y};
+}
+
+unsigned long long workingSerial() {
+  const ZvDbDatabase* database = zvdbHostApplicationServices()->workingDatabase();
+  return database ? database->serial() : 0;
 }
 
 }  // namespace
@@ -30,56 +49,112 @@ bool DrawingView::create(HWND parent) {
   return ZV_CHECK_WIN32(window_);
 }
 
-DrawingView::Geometry DrawingView::geometry() const {
-  Geometry g{{}, {6, 4.5, 0}, {0, 0, 0}, {12, 9, 0}, 1.0};
-  GetClientRect(window_, &g.area);
-  readPoint(L"VIEWCTR", g.centre);
-  readPoint(L"LIMMIN", g.low);
-  readPoint(L"LIMMAX", g.high);
-  const double width = std::max(g.high[0] - g.low[0], 1e-9), height = std::max(g.high[1] - g.low[1], 1e-9);
-  g.scale = std::max(kFill * std::min(g.area.right / width, g.area.bottom / height), 1e-9);
-  return g;
+void DrawingView::drawingMayHaveChanged() {
+  if (fitted_ && workingSerial() != fittedSerial_) fitDrawing();
+  if (window_) InvalidateRect(window_, nullptr, FALSE);
 }
 
-void DrawingView::toDrawing(POINT client, double point[3]) const {
-  const Geometry g = geometry();
-  point[0] = g.centre[0] + (client.x - g.area.right / 2.0) / g.scale;
-  point[1] = g.centre[1] - (client.y - g.area.bottom / 2.0) / g.scale;
-  point[2] = 0.0;
+void DrawingView::fitDrawing() {
+  fitted_ = true;
+  fittedSerial_ = workingSerial();
+  view_.fit(drawingBox());
+  viewChanged();
+}
+
+// The core follows the view: VIEWCTR and the apertures in drawing units.
+void DrawingView::viewChanged() {
+  zvcoreSetViewCenter(view_.centreX(), view_.centreY());
+  zvcoreSetPickAperture(kPickAperturePixels / view_.scale());
+  zvcoreSetSnapAperture(kSnapAperturePixels / view_.scale());
+  InvalidateRect(window_, nullptr, FALSE);
+}
+
+void DrawingView::onSize(int width, int height) {
+  view_.setArea(width, height);
+  // The first size is the first chance to fit; later ones keep centre and scale.
+  if (!fitted_ && view_.hasArea()) {
+    fitDrawing();
+  } else {
+    viewChanged();
+  }
 }
 
 void DrawingView::paint() {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(window_, &ps);
-  const Geometry g = geometry();
-  FillRect(dc, &g.area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  const RECT limits = {g.x(g.low[0]), g.y(g.high[1]), g.x(g.high[0]), g.y(g.low[1])};
-  FrameRect(dc, &limits, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+  RECT area;
+  GetClientRect(window_, &area);
+  HDC memory = CreateCompatibleDC(dc);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, area.right, area.bottom);
+  if (ZV_CHECK_WIN32(memory && bitmap)) {
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    paintDrawing(memory, area, view_);
+    BitBlt(dc, 0, 0, area.right, area.bottom, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, previous);
+  }
+  if (bitmap) DeleteObject(bitmap);
+  if (memory) DeleteDC(memory);
   EndPaint(window_, &ps);
+}
+
+void DrawingView::deliverPick(LPARAM lParam) {
+  ZvInputEvent pick;
+  pick.kind = ZvInputEvent::Point;
+  pick.origin = ZvInputEvent::Pick;
+  view_.toDrawing(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, pick.point);
+  input_.deliver(pick);
+}
+
+void DrawingView::onWheel(WPARAM wParam, LPARAM lParam) {
+  POINT cursor{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  ScreenToClient(window_, &cursor);
+  view_.zoomAbout(cursor, std::pow(kWheelStep, GET_WHEEL_DELTA_WPARAM(wParam) / double(WHEEL_DELTA)));
+  viewChanged();
+}
+
+void DrawingView::pan(LPARAM lParam) {
+  const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  view_.pan(at.x - panFrom_.x, at.y - panFrom_.y);
+  panFrom_ = at;
+  viewChanged();
+}
+
+LRESULT DrawingView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT: paint(); return 0;
+    case WM_SIZE: onSize(LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_LBUTTONUP: deliverPick(lParam); return 0;
+    case WM_RBUTTONUP: {
+      ZvInputEvent click;
+      click.kind = ZvInputEvent::RightClick;
+      click.origin = ZvInputEvent::Pick;
+      input_.deliver(click);
+      return 0;
+    }
+    case WM_MBUTTONDOWN:
+      panning_ = true;
+      panFrom_ = POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      SetCapture(window_);
+      return 0;
+    case WM_MOUSEMOVE:
+      if (panning_) pan(lParam);
+      return 0;
+    case WM_MBUTTONUP: ReleaseCapture(); return 0;
+    case WM_CAPTURECHANGED: panning_ = false; return 0;
+    case WM_MOUSEWHEEL: onWheel(wParam, lParam); return 0;
+    default: break;
+  }
+  if (message == zoomMessage()) {
+    const auto* window = reinterpret_cast<const double*>(lParam);
+    view_.fit(window ? DrawingBox{window[0], window[1], window[2], window[3]} : drawingBox());
+    viewChanged();
+    return 1;
+  }
+  return DefWindowProcW(window_, message, wParam, lParam);
 }
 
 LRESULT CALLBACK DrawingView::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   DrawingView* self = windowOwner<DrawingView>(window, message, lParam);
   if (self && message == WM_NCCREATE) self->window_ = window;
-  if (!self) return DefWindowProcW(window, message, wParam, lParam);
-  switch (message) {
-    case WM_PAINT: self->paint(); return 0;
-    case WM_SIZE: InvalidateRect(window, nullptr, FALSE); return 0;
-    case WM_LBUTTONUP: {
-      ZvInputEvent pick;
-      pick.kind = ZvInputEvent::Point;
-      pick.origin = ZvInputEvent::Pick;
-      self->toDrawing(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, pick.point);
-      self->input_.deliver(pick);
-      return 0;
-    }
-    case WM_RBUTTONUP: {
-      ZvInputEvent click;
-      click.kind = ZvInputEvent::RightClick;
-      click.origin = ZvInputEvent::Pick;
-      self->input_.deliver(click);
-      return 0;
-    }
-    default: return DefWindowProcW(window, message, wParam, lParam);
-  }
+  return self ? self->handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
 }

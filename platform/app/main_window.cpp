@@ -1,7 +1,9 @@
 // The main window: lays out the drawing view above the command line and the status bar
-// at the bottom; closing is left to the application, which may have a command running.
+// at the bottom, and passes the wheel on to the view under the cursor; closing is left
+// to the application, which may have a command running.
 #include "main_window.h"
 #include <commctrl.h>
+#include <windowsx.h>
 #include "window_class.h"
 #include "zvcore_host.h"
 
@@ -15,10 +17,15 @@ bool MainWindow::create() {
   }
   window_ = CreateWindowExW(0, kClassName, L"zvcad", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 1024, 768,
                             nullptr, nullptr, GetModuleHandleW(nullptr), this);
-  return ZV_CHECK_WIN32(window_) && view_.create(window_) && commandLine_.create(window_) &&
-         ZV_CHECK_WIN32(status_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
-                                                  window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kStatusId)),
-                                                  GetModuleHandleW(nullptr), nullptr));
+  const bool made =
+      ZV_CHECK_WIN32(window_) && view_.create(window_) && commandLine_.create(window_) &&
+      ZV_CHECK_WIN32(status_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window_,
+                                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(kStatusId)),
+                                               GetModuleHandleW(nullptr), nullptr));
+  // The size arrived while there were no children to place; the window may be shown
+  // before another one comes.
+  if (made) layout();
+  return made;
 }
 
 void MainWindow::showToolbarState(int state) {
@@ -47,6 +54,11 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE) commandLine_.focusInput();
       return 0;
+    case WM_MOUSEWHEEL: {
+      const POINT cursor{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      if (WindowFromPoint(cursor) == view_.window()) view_.onWheel(wParam, lParam);
+      return 0;
+    }
     case WM_CLOSE: onClose_(); return 0;
     case kScriptStep: onScriptStep_(); return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;

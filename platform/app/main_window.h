@@ -15,7 +15,7 @@ class MainWindow {
              void (*onClose)(), void (*onScriptStep)());
   bool create();
   HWND window() const { return window_; }
-  HWND drawingView() const { return view_.window(); }
+  DrawingView& drawingView() { return view_; }
   CommandLineWindow& commandLine() { return commandLine_; }
   void showToolbarState(int state);
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 #include "command_line.h"
 #include "core_services.h"
+#include "drawing_commands.h"
 #include "host_variable.h"
 #include "names.h"
 #include "prompt_loop.h"
@@ -67,6 +68,20 @@ const HostCommand kHostCommands[] = {
     {L"SETVAR", ZV_CMD_MODAL, setvarCommand},
     {L"APPLOAD", ZV_CMD_MODAL, apploadCommand},
     {L"QUIT", ZV_CMD_MODAL, quitCommand},
+    {L"OPEN", ZV_CMD_MODAL, openCommand},
+    {L"SAVE", ZV_CMD_MODAL, saveCommand},
+    {L"LINE", ZV_CMD_MODAL, lineCommand},
+    {L"PLINE", ZV_CMD_MODAL, plineCommand},
+    {L"CIRCLE", ZV_CMD_MODAL, circleCommand},
+    {L"ARC", ZV_CMD_MODAL, arcCommand},
+    {L"TEXT", ZV_CMD_MODAL, textCommand},
+    {L"POINT", ZV_CMD_MODAL, pointCommand},
+    {L"ERASE", ZV_CMD_USEPICKSET, eraseCommand},
+    {L"SELECT", ZV_CMD_MODAL, selectCommand},
+    {L"UNDO", ZV_CMD_MODAL, undoCommand},
+    {L"REDO", ZV_CMD_MODAL, redoCommand},
+    {L"LAYER", ZV_CMD_MODAL, layerCommand},
+    {L"ZOOM", ZV_CMD_MODAL, zoomCommand},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Starts zvcad.exe in a folder of its own and reads what it leaves behind.
 #include "app_process.h"
+#include <gtest/gtest.h>
 #include <fstream>
 #include <sstream>
 
@@ -116,6 +117,18 @@ HWND AppProcess::waitForMainWindow(DWORD milliseconds) {
     Sleep(20);
   } while (GetTickCount64() < end);
   return nullptr;
+}
+
+std::string runToEnd(const std::wstring& folder, const std::wstring& arguments, DWORD milliseconds) {
+  const std::wstring log = freshTempFolder(L"zvcad_logs") + L"\\session.log";
+  DeleteFileW(log.c_str());
+  // The log first, so that the arguments may end with an option that lacks its file.
+  AppProcess app(folder, L"--log \"" + log + L"\" " + arguments);
+  EXPECT_TRUE(app.started());
+  DWORD exitCode = 99;
+  EXPECT_TRUE(app.waitForExit(milliseconds, exitCode)) << "zvcad.exe did not end by itself";
+  EXPECT_EQ(exitCode, 0u);
+  return readFile(log);
 }
 
 std::wstring controlText(HWND window, int id) {

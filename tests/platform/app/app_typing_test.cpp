@@ -1,12 +1,16 @@
 // Real input to zvcad.exe with SendInput: commands and responses typed into its command
 // line, a space as Enter, Escape, recalling a line, a module's command that shows the
 // array-editing toolbar in the status bar, picks and right clicks in the drawing view,
-// and QUIT.
+// QUIT; and a circle drawn with a pick, the view panned with the middle button and
+// zoomed with the wheel, as the saved drawing and VIEWCTR show.
 #include <gtest/gtest.h>
+#include <cmath>
 #include <cwchar>
+#include <memory>
 #include <functional>
 #include <string>
 #include "app_process.h"
+#include "zvdb.h"
 #include "zvtest/input.h"
 #include "zvtest/wait.h"
 
@@ -108,6 +112,109 @@ TEST(AppTyping, CommandLineTakesRealKeys) {
   DWORD exitCode = 99;
   EXPECT_TRUE(app.waitForExit(10000, exitCode)) << "QUIT did not end zvcad.exe";
   EXPECT_EQ(exitCode, 0u);
+}
+
+// Waits until the history ends with the text; the history's text then.
+std::wstring waitForHistoryEnd(HWND main, const std::wstring& end, const char* what) {
+  std::wstring history;
+  zvtest::waitUntil(
+      [&] {
+        history = controlText(main, kHistoryId);
+        return endsWith(history, end);
+      },
+      what, [&] { return narrow(history); });
+  return history;
+}
+
+struct Point2 {
+  double x, y;
+};
+
+// VIEWCTR as the command line shows it when its name is typed.
+Point2 shownViewCentre(HWND main) {
+  typeLine(L"VIEWCTR");
+  const std::wstring history = waitForHistoryEnd(main, L" (read only)\r\nCommand: ", "VIEWCTR's value");
+  Point2 centre{0, 0};
+  const size_t at = history.rfind(L"VIEWCTR = ");
+  EXPECT_EQ(swscanf(history.c_str() + at, L"VIEWCTR = %lf,%lf", &centre.x, &centre.y), 2) << narrow(history);
+  return centre;
+}
+
+void sendMouse(DWORD flags, DWORD data = 0) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  input.mi.mouseData = data;
+  ASSERT_EQ(SendInput(1, &input, sizeof(input)), 1u);
+}
+
+TEST(AppTyping, CircleByAPickThenPanAndWheel) {
+  const std::wstring folder = makeAppFolder(L"zvcad_mouse", {}, {});
+  const std::wstring saved = folder + L"\\circle.dxf";
+  DeleteFileW(saved.c_str());
+  AppProcess app(folder, L"");
+  ASSERT_TRUE(app.started());
+  HWND main = app.waitForMainWindow(10000);
+  ASSERT_NE(main, nullptr);
+  zvtest::bringToForeground(main);
+  waitForHistoryEnd(main, L"Command: ", "the first prompt");
+  HWND view = GetDlgItem(main, kViewId);
+  ASSERT_NE(view, nullptr);
+  RECT client;
+  GetClientRect(view, &client);
+  const POINT middle{client.right / 2, client.bottom / 2};
+  // A new drawing's view fits its limits, 0,0 to 12,9, to 0.9 of the view.
+  const double scale = 0.9 * std::min(client.right / 12.0, client.bottom / 9.0);
+  const double pixel = 1.0 / scale;
+
+  typeLine(L"CIRCLE");
+  waitForHistoryEnd(main, L"Specify center point for circle: ", "the centre prompt");
+  zvtest::clickClient(view, POINT{middle.x + 80, middle.y - 40});
+  waitForHistoryEnd(main, L"Specify radius of circle: ", "the radius prompt");
+  typeLine(L"2");
+  waitForHistoryEnd(main, L"\r\nCommand: ", "the end of CIRCLE");
+
+  // Dragging with the middle button moves the drawing with the mouse.
+  zvtest::moveMouseTo(zvtest::clientToScreen(view, middle));
+  sendMouse(MOUSEEVENTF_MIDDLEDOWN);
+  zvtest::moveMouseTo(zvtest::clientToScreen(view, POINT{middle.x + 50, middle.y + 30}));
+  sendMouse(MOUSEEVENTF_MIDDLEUP);
+  const Point2 panned = shownViewCentre(main);
+  EXPECT_NEAR(panned.x, 6.0 - 50 / scale, pixel);
+  EXPECT_NEAR(panned.y, 4.5 + 30 / scale, pixel);
+
+  // One notch of the wheel 100 pixels right of the middle scales by 1.25 about that
+  // pixel: the centre moves a fifth of the way towards it.
+  zvtest::moveMouseTo(zvtest::clientToScreen(view, POINT{middle.x + 100, middle.y}));
+  sendMouse(MOUSEEVENTF_WHEEL, WHEEL_DELTA);
+  // Wine hands the wheel to the view after keys typed later, so wait for it to act.
+  Point2 zoomed = panned;
+  zvtest::waitUntil([&] {
+    zoomed = shownViewCentre(main);
+    return zoomed.x != panned.x;
+  }, "the wheel's zoom");
+  EXPECT_NEAR(zoomed.x, panned.x + 100 / scale * (1 - 1 / 1.25), pixel);
+  EXPECT_NEAR(zoomed.y, panned.y, pixel);
+
+  typeLine(L"SAVE");
+  waitForHistoryEnd(main, L"Enter file name <Drawing1.dxf>: ", "the file name prompt");
+  typeLine(saved);
+  waitForHistoryEnd(main, L"\r\nCommand: ", "the end of SAVE");
+  typeLine(L"QUIT");
+  DWORD exitCode = 99;
+  EXPECT_TRUE(app.waitForExit(10000, exitCode)) << "QUIT did not end zvcad.exe";
+
+  std::unique_ptr<ZvDbDatabase> database;
+  ZvDbDxfReport report;
+  ASSERT_EQ(zvdbReadDxf(saved.c_str(), database, report), ZvDb::kOk) << narrow(report.error);
+  const std::vector<ZvDbObjectId> ids = database->entityIds();
+  ASSERT_EQ(ids.size(), 1u);
+  ZvDbCircle* circle = nullptr;
+  ASSERT_EQ(zvdbOpenObject(circle, ids[0], ZvDb::kForRead), ZvDb::kOk);
+  EXPECT_NEAR(circle->center().x, 6.0 + 80 / scale, pixel);
+  EXPECT_NEAR(circle->center().y, 4.5 + 40 / scale, pixel);
+  EXPECT_DOUBLE_EQ(circle->radius(), 2.0);
+  circle->close();
 }
 
 }  // namespace
