@@ -1,6 +1,7 @@
 // The drawing view's window: painting (into a memory bitmap, then onto the screen in one
 // go), picks, right clicks, the wheel, panning, and ZOOM's requests.
 #include "drawing_view.h"
+#include "zvdb_services.h"
 #include <windowsx.h>
 #include <cmath>
 #include "drawing_painter.h"
@@ -49,7 +50,10 @@ bool DrawingView::create(HWND parent) {
   return ZV_CHECK_WIN32(window_);
 }
 
+// While the host changes many objects at once it switches the per-change repaint off and
+// repaints once afterwards.
 void DrawingView::drawingMayHaveChanged() {
+  if (!zvdbHostApplicationServices()->redrawOnChange()) return;
   if (fitted_ && workingSerial() != fittedSerial_) fitDrawing();
   if (window_) InvalidateRect(window_, nullptr, FALSE);
 }
