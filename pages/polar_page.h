@@ -1,5 +1,6 @@
 // The polar page of the Array dialog: the child page the frame shows while the array type
-// is polar. It holds the polar values of the shared settings record.
+// is polar. So far it offers the frame what the frame calls; its edits, picks and checks
+// are not built yet, so it has no value to refuse and none that follows the selection.
 #pragma once
 #include "array_settings.h"
 #include "zvui_dialog.h"
@@ -12,9 +13,9 @@ class CPolarArray : public CZvUiDialog {
  public:
   CPolarArray();
 
-  // 1 when every value on the page is acceptable.
+  // 1 when every value on the page is acceptable: always, while the page has no edits.
   BOOL ValidatePage();
-  // The object base point and the default centre follow a new selection.
+  // Called by the frame after each new selection; nothing on the page depends on it yet.
   void RefreshFromSelection();
   // Help for a window request without a context id goes to the visible control under
   // the mouse. TRUE when the request was for a window of this page and was handled.
