@@ -71,6 +71,11 @@ struct ZvInputRequest {
   const wchar_t* prompt = L"";
   Mode mode = WholeLine;
   bool spacesAllowed = false;  // a space is text, not Enter
+  // What the view draws from the base point to the cursor while the prompt waits: a line
+  // (points, distances, angles) or a rectangle with the base as one corner (corners).
+  enum Band { NoBand, LineBand, RectangleBand };
+  Band band = NoBand;
+  double basePoint[3] = {0, 0, 0};  // with a band only
 };
 
 // Something that answers prompts.

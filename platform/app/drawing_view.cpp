@@ -1,11 +1,12 @@
 // The drawing view's window: painting (into a memory bitmap, then onto the screen in one
-// go), picks, right clicks, the wheel, panning, and ZOOM's requests.
+// go), the rubber band, picks, right clicks, the wheel, panning, and ZOOM's requests.
 #include "drawing_view.h"
 #include "zvdb_services.h"
 #include <windowsx.h>
 #include <cmath>
 #include "drawing_painter.h"
 #include "interactive_input.h"
+#include "rubber_band.h"
 #include "window_class.h"
 #include "zvcore_host.h"
 #include "zvcore_selection.h"
@@ -44,11 +45,17 @@ unsigned long long workingSerial() {
 bool DrawingView::create(HWND parent) {
   static const bool registered = registerWindowClass(kViewClass, windowProc, IDC_CROSS, nullptr);
   if (!registered) return false;
+  // A prompt that starts or stops waiting brings or takes away its band.
+  input_.setWaitListener([this] {
+    if (window_) InvalidateRect(window_, nullptr, FALSE);
+  });
   window_ = CreateWindowExW(WS_EX_CLIENTEDGE, kViewClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kViewId)),
                             GetModuleHandleW(nullptr), this);
   return ZV_CHECK_WIN32(window_);
 }
+
+DrawingView::~DrawingView() { input_.setWaitListener(nullptr); }
 
 // While the host changes many objects at once it switches the per-change repaint off and
 // repaints once afterwards.
@@ -93,12 +100,37 @@ void DrawingView::paint() {
   if (ZV_CHECK_WIN32(memory && bitmap)) {
     HGDIOBJ previous = SelectObject(memory, bitmap);
     paintDrawing(memory, area, view_);
+    paintBand(memory);
     BitBlt(dc, 0, 0, area.right, area.bottom, memory, 0, 0, SRCCOPY);
     SelectObject(memory, previous);
   }
   if (bitmap) DeleteObject(bitmap);
   if (memory) DeleteDC(memory);
   EndPaint(window_, &ps);
+}
+
+bool DrawingView::showsBand() const {
+  return input_.waiting() && input_.request().band != ZvInputRequest::NoBand;
+}
+
+// The band goes to where the cursor is now, while it is over the view.
+void DrawingView::paintBand(HDC dc) const {
+  POINT cursor;
+  RECT area;
+  if (!showsBand() || !GetCursorPos(&cursor) || WindowFromPoint(cursor) != window_) return;
+  ScreenToClient(window_, &cursor);
+  GetClientRect(window_, &area);
+  if (PtInRect(&area, cursor)) paintRubberBand(dc, view_, input_.request(), cursor);
+}
+
+void DrawingView::onMouseMove(LPARAM lParam) {
+  if (panning_) pan(lParam);
+  if (!showsBand()) return;
+  if (!trackingLeave_) {
+    TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, window_, 0};
+    trackingLeave_ = TrackMouseEvent(&track) != FALSE;
+  }
+  InvalidateRect(window_, nullptr, FALSE);
 }
 
 void DrawingView::deliverPick(LPARAM lParam) {
@@ -140,8 +172,10 @@ LRESULT DrawingView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       panFrom_ = POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
       SetCapture(window_);
       return 0;
-    case WM_MOUSEMOVE:
-      if (panning_) pan(lParam);
+    case WM_MOUSEMOVE: onMouseMove(lParam); return 0;
+    case WM_MOUSELEAVE:
+      trackingLeave_ = false;
+      if (showsBand()) InvalidateRect(window_, nullptr, FALSE);
       return 0;
     case WM_MBUTTONUP: ReleaseCapture(); return 0;
     case WM_CAPTURECHANGED: panning_ = false; return 0;

@@ -1,7 +1,8 @@
 // The drawing view: the child window that shows the working drawing, turns clicks into
 // picks for a waiting prompt, zooms (the wheel, about the cursor; ZOOM) and pans (the
 // middle button held down). Its centre is VIEWCTR; the pick and snap apertures follow
-// its scale. See view_transform.h for where a drawing point shows.
+// its scale. While a prompt with a base point waits, it draws the prompt's rubber band
+// to the cursor. See view_transform.h for where a drawing point shows.
 #pragma once
 #include <windows.h>
 #include "view_transform.h"
@@ -16,6 +17,9 @@ class DrawingView {
   static constexpr int kSnapAperturePixels = 10;
 
   explicit DrawingView(InteractiveInput& input) : input_(input) {}
+  ~DrawingView();
+  DrawingView(const DrawingView&) = delete;
+  DrawingView& operator=(const DrawingView&) = delete;
   bool create(HWND parent);
   HWND window() const { return window_; }
   // The drawing may have changed: repaint, and fit a drawing that was just opened to
@@ -34,6 +38,9 @@ class DrawingView {
   void pan(LPARAM lParam);
   void fitDrawing();
   void viewChanged();
+  void onMouseMove(LPARAM lParam);
+  void paintBand(HDC dc) const;
+  bool showsBand() const;
 
   InteractiveInput& input_;
   HWND window_ = nullptr;
@@ -43,4 +50,6 @@ class DrawingView {
   unsigned long long fittedSerial_ = 0;
   bool panning_ = false;
   POINT panFrom_{};
+  // Whether the system tells the view when the cursor leaves it (WM_MOUSELEAVE).
+  bool trackingLeave_ = false;
 };

@@ -9,6 +9,7 @@ ZvInputEvent InteractiveInput::next(const ZvInputRequest& request) {
   waiting_ = true;
   request_ = request;
   event_.reset();
+  waitChanged();
   ZvInputEvent answer;
   answer.kind = ZvInputEvent::Escape;
   MSG message;
@@ -26,7 +27,12 @@ ZvInputEvent InteractiveInput::next(const ZvInputRequest& request) {
   event_.reset();
   waiting_ = outerWaiting;
   request_ = outerRequest;
+  waitChanged();
   return answer;
+}
+
+void InteractiveInput::waitChanged() {
+  if (waitListener_) waitListener_();
 }
 
 void InteractiveInput::deliver(const ZvInputEvent& event) {

@@ -1,6 +1,7 @@
 // The user as a source of input: a prompt waits in a nested message loop until the
 // command line, the drawing view or Escape delivers one event.
 #pragma once
+#include <functional>
 #include <optional>
 #include "zvcore_input.h"
 
@@ -11,14 +12,20 @@ class InteractiveInput : public ZvInputSource {
 
   bool waiting() const { return waiting_; }
   const ZvInputRequest& request() const { return request_; }
+  // Told when a prompt starts waiting and when its wait ends (the request then is the
+  // outer prompt's, if one still waits).
+  void setWaitListener(std::function<void()> listener) { waitListener_ = std::move(listener); }
   // Ends the wait with this event; ignored while no prompt waits.
   void deliver(const ZvInputEvent& event);
   // From now on prompts that reach the user are cancelled (a run that must end).
   void stopAccepting() { accepting_ = false; }
 
  private:
+  void waitChanged();
+
   bool accepting_ = true;
   bool waiting_ = false;
   ZvInputRequest request_;
   std::optional<ZvInputEvent> event_;
+  std::function<void()> waitListener_;
 };

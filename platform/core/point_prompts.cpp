@@ -38,9 +38,10 @@ bool pointOf(const ZvInputEvent& event, double point[3]) {
   return true;
 }
 
-int askPoint(const double* basePoint, const wchar_t* prompt, double* result) {
-  (void)basePoint;  // the rubber band from it is drawn by the view, not here
+int askPoint(const double* basePoint, const wchar_t* prompt, double* result,
+             ZvInputRequest::Band band = ZvInputRequest::LineBand) {
   zvcore::PromptReader reader(prompt);
+  reader.setBand(band, basePoint);
   double point[3];
   const int code = zvcore::askUntilAnswered(reader, true, [&](const ZvInputEvent& event) {
     if (!pointOf(event, point)) return Outcome::refused(L"Invalid point.");
@@ -78,6 +79,7 @@ int askMeasure(const double* basePoint, const wchar_t* prompt, double* result,
                NumberFromText fromText, NumberFromPoints fromPoints, bool checkSign,
                const wchar_t* refusal) {
   zvcore::PromptReader reader(prompt);
+  reader.setBand(ZvInputRequest::LineBand, basePoint);
   double value = 0.0;
   double point[3];
   bool needSecondPoint = false;
@@ -134,7 +136,7 @@ int zvedGetPoint(const double* basePoint, const wchar_t* prompt, double* result)
 }
 
 int zvedGetCorner(const double* basePoint, const wchar_t* prompt, double* result) {
-  return askPoint(basePoint, prompt, result);
+  return askPoint(basePoint, prompt, result, ZvInputRequest::RectangleBand);
 }
 
 int zvedGetAngle(const double* basePoint, const wchar_t* prompt, double* radians) {

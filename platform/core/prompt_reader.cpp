@@ -2,6 +2,7 @@
 // and refusals: a refused response is asked again, except from an argument list, where
 // it ends the command.
 #include "prompt_reader.h"
+#include <algorithm>
 #include <cwchar>
 #include "command_line.h"
 #include "command_run.h"
@@ -39,6 +40,11 @@ PromptReader::PromptReader(const wchar_t* prompt, ZvInputRequest::Mode mode, boo
   request_.spacesAllowed = spacesAllowed;
   pendingBits = 0;
   pendingKeywords.clear();
+}
+
+void PromptReader::setBand(ZvInputRequest::Band band, const double* basePoint) {
+  request_.band = basePoint ? band : ZvInputRequest::NoBand;
+  if (basePoint) std::copy(basePoint, basePoint + 3, request_.basePoint);
 }
 
 std::optional<ZvInputEvent> PromptReader::read() {

@@ -15,6 +15,9 @@ class PromptReader {
                         ZvInputRequest::Mode mode = ZvInputRequest::WholeLine,
                         bool spacesAllowed = false);
 
+  // The rubber band the view draws from the base point while the prompt waits; none
+  // without a base point.
+  void setBand(ZvInputRequest::Band band, const double* basePoint);
   bool allows(int bit) const { return (bits_ & bit) == 0; }
   // The next event; nothing when the running command has already been ended.
   std::optional<ZvInputEvent> read();
