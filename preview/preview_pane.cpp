@@ -101,8 +101,11 @@ void CPreviewWnd::OnPaint() {
   CPaintDC dc(this);
   CRect client;
   GetClientRect(&client);
-  // Polar mode shows the card alone until the polar schematic draws here.
-  if (polarMode == 0) DrawRectangularSchematic(dc, client);
+  if (polarMode == 0) {
+    DrawRectangularSchematic(dc, client);
+  } else if (itemCount > 0) {
+    DrawPolarSchematic(dc, client);
+  }
 }
 
 BOOL CPreviewWnd::OnEraseBkgnd(CDC* dc) {

@@ -6,6 +6,7 @@
 
 #include "afxwin.h"
 #include "array_settings.h"
+#include "outline_batch.h"
 
 namespace zvarray {
 
@@ -63,6 +64,20 @@ class CPreviewWnd : public CButton {
   void DrawCopies(CDC& dc, POINT source);
   // Bottom-left corner of the copy in row, column; nothing for a cell that is not drawn.
   std::optional<POINT> CopyCorner(int row, int column, POINT source, double turn) const;
+
+  // The circle, its centre mark and the items; client is shrunk to the circle's square.
+  void DrawPolarSchematic(CDC& dc, CRect& client);
+  void DrawCenterMark(CDC& dc, int x, int y);
+  void DrawItems(CDC& dc, int cx, int cy, int radius);
+  // Angle from one item to the next, for count items.
+  double ItemStep(int count) const;
+  // The item box whose centre lies dx, dy (drawing sense, y up) from cx, cy, axis-aligned
+  // or turned by angle about its centre. The boxes go into a batch that draws them in
+  // order, with the pixels each would have drawn alone.
+  POINT ItemTopLeft(int dx, int dy, int cx, int cy) const;
+  void DrawItemBox(OutlineBatch& boxes, int dx, int dy, int cx, int cy, COLORREF colour) const;
+  void DrawRotatedItemBox(OutlineBatch& boxes, int dx, int dy, int cx, int cy, double angle,
+                          COLORREF colour) const;
 };
 
 }  // namespace zvarray

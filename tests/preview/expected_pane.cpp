@@ -1,6 +1,8 @@
 // The preview pane's expected picture from its geometry.
 #include "expected_pane.h"
 
+#include "zvtest/dib_section.h"
+
 namespace preview_test {
 
 namespace {
@@ -40,18 +42,44 @@ ExpectedPane& ExpectedPane::addAxes() {
 }
 
 ExpectedPane& ExpectedPane::addBox(POINT corner, COLORREF colour) {
-  const int left = corner.x;
-  const int right = corner.x + 9;
-  const int top = corner.y - 5;
-  const int bottom = corner.y - 1;
-  for (int x = left; x <= right; ++x) {
-    setInSchematic(x, top, colour);
-    setInSchematic(x, bottom, colour);
+  return addOutline({corner.x, corner.y - 5, corner.x + 10, corner.y}, colour);
+}
+
+ExpectedPane& ExpectedPane::addOutline(const RECT& box, COLORREF colour) {
+  for (int x = box.left; x < box.right; ++x) {
+    setInSchematic(x, box.top, colour);
+    setInSchematic(x, box.bottom - 1, colour);
   }
-  for (int y = top; y <= bottom; ++y) {
-    setInSchematic(left, y, colour);
-    setInSchematic(right, y, colour);
+  for (int y = box.top; y < box.bottom; ++y) {
+    setInSchematic(box.left, y, colour);
+    setInSchematic(box.right - 1, y, colour);
   }
+  return *this;
+}
+
+ExpectedPane& ExpectedPane::addCentreMark(POINT centre) {
+  for (int k = -3; k <= 3; ++k) {
+    setInSchematic(centre.x + k, centre.y, kBlack);
+    setInSchematic(centre.x, centre.y + k, kBlack);
+  }
+  return *this;
+}
+
+ExpectedPane& ExpectedPane::addCircle(const RECT& square) {
+  // A colour the circle never has marks what the ellipse left alone.
+  constexpr COLORREF kUntouched = RGB(255, 0, 255);
+  zvtest::DibSection scratch(zvtest::Image(width_, height_, kUntouched));
+  HPEN pen = CreatePen(PS_SOLID, 1, kCircleGrey);
+  HGDIOBJ previousPen = SelectObject(scratch.dc(), pen);
+  HGDIOBJ previousBrush = SelectObject(scratch.dc(), GetStockObject(WHITE_BRUSH));
+  Ellipse(scratch.dc(), square.left, square.top, square.right, square.bottom);
+  SelectObject(scratch.dc(), previousBrush);
+  SelectObject(scratch.dc(), previousPen);
+  DeleteObject(pen);
+  const zvtest::Image circle = scratch.toImage();
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x)
+      if (circle.pixel(x, y) != kUntouched) setInSchematic(x, y, circle.pixel(x, y));
   return *this;
 }
 

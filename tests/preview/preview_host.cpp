@@ -3,6 +3,9 @@
 
 #include <stdexcept>
 
+#include "preview_redraw.h"
+#include "zvtest/capture.h"
+
 namespace preview_test {
 
 namespace {
@@ -44,6 +47,11 @@ PreviewHost::PreviewHost(int paneWidth, int paneHeight, COLORREF background)
 PreviewHost::~PreviewHost() {
   DestroyWindow(window_);
   DeleteObject(background_);
+}
+
+zvtest::Image PreviewHost::redrawAndCapture() {
+  zvarray::requestPreviewRedraw(pane);
+  return zvtest::captureClient(pane.GetSafeHwnd());
 }
 
 LRESULT CALLBACK PreviewHost::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

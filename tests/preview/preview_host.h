@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "preview_pane.h"
+#include "zvtest/image.h"
 
 namespace preview_test {
 
@@ -19,6 +20,8 @@ class PreviewHost {
   zvarray::CPreviewWnd pane;
 
   HWND window() const { return window_; }
+  // A redraw request as the pages make it, then what the pane's window shows.
+  zvtest::Image redrawAndCapture();
   // lParam of the last WM_CTLCOLORDLG the window received, null before the first.
   HWND lastColourRequestTarget() const { return lastColourRequestTarget_; }
 

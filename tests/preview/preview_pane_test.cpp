@@ -43,11 +43,6 @@ void writeGrid(CPreviewWnd& pane, const GridValues& values) {
   pane.arrayAngle = values.arrayAngle;
 }
 
-zvtest::Image redrawAndCapture(PreviewHost& host) {
-  zvarray::requestPreviewRedraw(host.pane);
-  return zvtest::captureClient(host.pane.GetSafeHwnd());
-}
-
 // The card, the axes and the source box: what every rectangular picture starts from.
 ExpectedPane rectangularBase(SIZE pane) {
   ExpectedPane expected(pane.cx, pane.cy, kDialogColour);
@@ -109,7 +104,7 @@ TEST_P(RectangularSchematic, DrawsTheCopiesWhereTheGeometrySays) {
   for (POINT corner : c.copies(expected.source(), expected.columnStep(), expected.rowStep()))
     expected.addBox(corner, kCopyGrey);
 
-  EXPECT_TRUE(zvtest::imageMatches(redrawAndCapture(host), expected.image(), 0, c.name));
+  EXPECT_TRUE(zvtest::imageMatches(host.redrawAndCapture(), expected.image(), 0, c.name));
 }
 
 constexpr SIZE kPane{120, 160};
@@ -207,7 +202,7 @@ TEST(PaneCard, TheOutsideIsWhatTheDialogAnswersForItsBackground) {
   ExpectedPane expected(120, 160, kOtherDialogColour);
   expected.addAxes().addBox(expected.source(), kBlack);
 
-  EXPECT_TRUE(zvtest::imageMatches(redrawAndCapture(host), expected.image(), 0, "card"));
+  EXPECT_TRUE(zvtest::imageMatches(host.redrawAndCapture(), expected.image(), 0, "card"));
   EXPECT_EQ(host.lastColourRequestTarget(), host.window());
 }
 
@@ -218,7 +213,7 @@ TEST(PolarMode, WithNoItemsShowsTheEmptyCard) {
   host.pane.itemCount = 0;
   ExpectedPane expected(120, 160, kDialogColour);
 
-  EXPECT_TRUE(zvtest::imageMatches(redrawAndCapture(host), expected.image(), 0, "polar-empty"));
+  EXPECT_TRUE(zvtest::imageMatches(host.redrawAndCapture(), expected.image(), 0, "polar-empty"));
 }
 
 class RedrawGate : public testing::Test {
@@ -229,18 +224,18 @@ class RedrawGate : public testing::Test {
 TEST_F(RedrawGate, AClosedGateLeavesThePictureAsItWas) {
   PreviewHost host(120, 160, kDialogColour);
   writeGrid(host.pane, {1, 1, 1.0, 1.0});
-  const zvtest::Image before = redrawAndCapture(host);
+  const zvtest::Image before = host.redrawAndCapture();
   zvarray::previewRedrawEnabled = 0;
   writeGrid(host.pane, {3, 3, 1.0, 1.0});
 
-  EXPECT_TRUE(zvtest::imageMatches(redrawAndCapture(host), before, 0, "gate-closed"));
+  EXPECT_TRUE(zvtest::imageMatches(host.redrawAndCapture(), before, 0, "gate-closed"));
 
   zvarray::previewRedrawEnabled = 1;
   ExpectedPane expected = rectangularBase(kPane);
   for (POINT corner :
        grid(3, 3, upAndRight)(expected.source(), expected.columnStep(), expected.rowStep()))
     expected.addBox(corner, kCopyGrey);
-  EXPECT_TRUE(zvtest::imageMatches(redrawAndCapture(host), expected.image(), 0, "gate-open"));
+  EXPECT_TRUE(zvtest::imageMatches(host.redrawAndCapture(), expected.image(), 0, "gate-open"));
 }
 
 class PaneConstruction : public testing::Test {

@@ -1,7 +1,7 @@
 // Getting a window's pixels into an Image.
 #include "zvtest/capture.h"
 
-#include "dib_section.h"
+#include "zvtest/dib_section.h"
 #include "send_message.h"
 #include "zvtest/controls.h"
 #include "zvtest/driver_error.h"

@@ -1,5 +1,5 @@
 // A memory DC with a 32-bit top-down DIB section selected, for drawing windows into.
-#include "dib_section.h"
+#include "zvtest/dib_section.h"
 
 #include <cstring>
 
@@ -25,6 +25,10 @@ DibSection::DibSection(int width, int height) : width_(width), height_(height) {
     failWin32("CreateDIBSection", __FILE__, __LINE__);
   }
   previous_ = SelectObject(dc_, bitmap_);
+}
+
+DibSection::DibSection(const Image& picture) : DibSection(picture.width(), picture.height()) {
+  std::memcpy(bits_, picture.bits(), static_cast<size_t>(width_) * height_ * 4);
 }
 
 DibSection::~DibSection() {

@@ -1,4 +1,5 @@
-// A memory DC with a 32-bit top-down DIB section selected, for drawing windows into.
+// A memory DC with a 32-bit top-down DIB section selected, for drawing windows (or the
+// pictures a window should show) into.
 #pragma once
 
 #include <windows.h>
@@ -10,6 +11,8 @@ namespace zvtest {
 class DibSection {
  public:
   DibSection(int width, int height);
+  // The size of picture, holding its pixels to draw over.
+  explicit DibSection(const Image& picture);
   ~DibSection();
   DibSection(const DibSection&) = delete;
   DibSection& operator=(const DibSection&) = delete;
