@@ -110,7 +110,8 @@ void CIconButton::DrawItem(LPDRAWITEMSTRUCT item) {
   }
   if (textWidth > 0) content.left += textWidth + kLabelGap;
 
-  const int y = (content.bottom - bitmapHeight - content.top) / 2 + 3;
+  // One pixel above the content's middle while released, from the top of the item.
+  const int y = item->rcItem.top + (content.bottom - bitmapHeight - content.top) / 2 + 3;
   const CSize size(bitmapWidth, bitmapHeight);
   if (disabled) {
     dc.DrawState(CPoint(content.left, y), size, &disabledBitmap, DSS_DISABLED);
