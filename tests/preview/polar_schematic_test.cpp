@@ -18,7 +18,7 @@ namespace {
 constexpr COLORREF kDialogColour = RGB(40, 160, 90);
 constexpr double kPi = std::numbers::pi;
 
-// The Part's small pane: items 15 x 7, the circle in the square (40, 30, 80, 70), centre
+// A small pane: items 15 x 7, the circle in the square (40, 30, 80, 70), centre
 // (60, 50), radius 20.
 constexpr SIZE kSmallPane{120, 100};
 constexpr RECT kSmallSquare{40, 30, 80, 70};
