@@ -243,9 +243,23 @@ TEST(IconButtonBitmaps, AreDeletedWithTheButton) {
   EXPECT_EQ(GetObjectType(disabled), 0u);
 }
 
+// A double-click time long enough that a loaded machine still sends the two clicks within
+// it, put back afterwards.
+class LongDoubleClickTime {
+ public:
+  LongDoubleClickTime() : previous_(GetDoubleClickTime()) { SetDoubleClickTime(5000); }
+  ~LongDoubleClickTime() { SetDoubleClickTime(previous_); }
+  LongDoubleClickTime(const LongDoubleClickTime&) = delete;
+  LongDoubleClickTime& operator=(const LongDoubleClickTime&) = delete;
+
+ private:
+  UINT previous_;
+};
+
 // The second click of a quick double click reaches the button as WM_LBUTTONDBLCLK, which
 // must press it again rather than only report a double click.
 TEST(IconButtonDoubleClick, PressesTwice) {
+  LongDoubleClickTime doubleClickTime;
   IconButtonHost host(24, 24, L"");
   zvtest::MessageRecorder recorder({WM_LBUTTONDOWN, WM_LBUTTONDBLCLK});
   recorder.watch(host.buttonWindow(), "button");
