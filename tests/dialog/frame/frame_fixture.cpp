@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "resource_ids.h"
 #include "zvcore_selection.h"
 
 namespace zvtest {
@@ -69,6 +70,16 @@ void ArrayFrameTest::runWithDialog(const std::function<void(HWND dialog)>& scrip
     waitIdle();
     script(dialog);
   });
+}
+
+std::wstring ArrayFrameTest::rowsOfNextDialog() {
+  std::wstring rows;
+  runWithDialog([&](HWND dialog) {
+    rows = windowText(waitForControl(dialog, IDC_ROWS));
+    click(waitForControl(dialog, IDCANCEL));
+    waitDestroyed(dialog);
+  });
+  return rows;
 }
 
 void ArrayFrameTest::regainForeground(HWND dialog) const {

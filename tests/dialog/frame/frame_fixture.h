@@ -31,6 +31,8 @@ class ArrayFrameTest : public ModuleHostTest {
   // The same, with the script starting once the dialog is shown.
   void runWithDialog(const std::function<void(HWND dialog)>& script);
   HWND waitForArrayDialog() const;
+  // The rows edit of the dialog opened next, read and then cancelled.
+  std::wstring rowsOfNextDialog();
   // Waits until the UI thread has handled everything sent so far (script thread only).
   void waitIdle() const { driver_->waitIdle(); }
   HWND focus() const { return driver_->focus(); }

@@ -20,19 +20,7 @@ bool ranArrayCommand() {
   return false;
 }
 
-class FrameOkCancelTest : public ArrayFrameTest {
- protected:
-  // The rows edit of the dialog opened next, read and then cancelled.
-  std::wstring rowsOfNextDialog() {
-    std::wstring rows;
-    runWithDialog([&](HWND dialog) {
-      rows = windowText(waitForControl(dialog, IDC_ROWS));
-      click(waitForControl(dialog, IDCANCEL));
-      waitDestroyed(dialog);
-    });
-    return rows;
-  }
-};
+using FrameOkCancelTest = ArrayFrameTest;
 
 TEST_F(FrameOkCancelTest, OkBuildsTheArrayAndTheNextDialogStartsFromItsValues) {
   preselect({addLine(0, 0)});
