@@ -52,6 +52,20 @@ TEST_F(FrameOkCancelTest, OkOverTheObjectLimitWarnsOnceKeepsTheDialogAndSavesNot
   EXPECT_EQ(rowsOfNextDialog(), L"4");
 }
 
+// The limit counts items, not objects: three objects in 200 x 300 items are within the
+// default of 100000, and the array the dialog lets through is built whole.
+TEST_F(FrameOkCancelTest, ManyObjectsWithinTheItemLimitAreAllArrayed) {
+  preselect({addLine(0, 0), addLine(0, 0.25), addLine(0, 0.5)});
+  runWithDialog([&](HWND dialog) {
+    typeInto(waitForControl(dialog, IDC_ROWS), L"200");
+    typeInto(waitForControl(dialog, IDC_COLUMNS), L"300");
+    click(waitForControl(dialog, IDOK));
+    waitDestroyed(dialog, Timeout{60000});
+  });
+  EXPECT_EQ(entityCount(), 3u * 200u * 300u);
+  EXPECT_EQ(zvcoreCommandJournal().back().result, ZV_NORMAL);
+}
+
 // Enter while the rows edit still has the focus: the typed value is committed before the
 // object limit is checked, so the check and the array agree with what the user sees.
 TEST_F(FrameOkCancelTest, EnterInTheRowsEditChecksTheTypedValue) {
