@@ -89,6 +89,9 @@ class CArrayFrame : public CZvUiDialog {
   BOOL OnLeftButtonDown(const MSG& msg);
   BOOL OnLeftButtonUp(const MSG& msg);
   bool IsOnCancelButton(POINT screen) const;
+  void WatchCancelCapture();
+  static LRESULT CALLBACK CancelButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                           DWORD_PTR frame);
 };
 
 }  // namespace zvarray

@@ -13,6 +13,34 @@ namespace {
 
 using namespace zvtest;
 
+// A window of the UI thread that takes the mouse capture when asked, as a window popping up
+// under a held button does, and lets it go at the release, which thus never reaches the
+// dialog.
+class CaptureThief {
+ public:
+  CaptureThief() {
+    WNDCLASSW windowClass = {};
+    windowClass.lpfnWndProc = windowProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"ZvTestCaptureThief";
+    RegisterClassW(&windowClass);
+    window_ = CreateWindowExW(0, L"ZvTestCaptureThief", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+  }
+  ~CaptureThief() { DestroyWindow(window_); }
+  // From the script thread.
+  void takeCapture() const { PostMessageW(window_, kTake, 0, 0); }
+
+ private:
+  static constexpr UINT kTake = WM_APP + 1;
+  static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == kTake) SetCapture(window);
+    if (message == WM_LBUTTONUP) ReleaseCapture();
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+  HWND window_;
+};
+
 bool ranArrayCommand() {
   for (const ZvCommandRun& run : zvcoreCommandJournal()) {
     if (run.name == L"_.-ARRAY") return true;
@@ -140,6 +168,35 @@ TEST_F(FrameOkCancelTest, PressOnCancelReleasedBesideIt) {
     waitDestroyed(dialog);
   });
   EXPECT_EQ(entityCount(), 2u * 4u);
+}
+
+// The press on Cancel holds validation back until its release; when the capture goes
+// elsewhere first, the release never comes to the dialog, and the edits must validate and
+// store their values again all the same.
+TEST_F(FrameOkCancelTest, CaptureLostWhileCancelIsPressed) {
+  preselect({addLine(0, 0)});
+  CaptureThief thief;
+  runWithDialog([&](HWND dialog) {
+    HWND rows = waitForControl(dialog, IDC_ROWS);
+    pressOn(waitForControl(dialog, IDCANCEL));
+    waitIdle();
+    thief.takeCapture();
+    waitIdle();
+    releaseAt(centreOf(waitForControl(dialog, IDC_PREVIEW_PANE)));
+    waitIdle();
+    EXPECT_TRUE(isVisible(dialog));
+    // Keys only from here: a click would end the hold by itself.
+    pressKey('W', kAlt);
+    waitFocus(rows);
+    pressKey(VK_HOME);
+    pressKey(VK_END, kShift);
+    typeText(L"3");
+    pressKey(VK_TAB);
+    waitIdle();
+    pressKey(VK_RETURN);
+    waitDestroyed(dialog);
+  });
+  EXPECT_EQ(entityCount(), 3u * 4u) << "the rows typed after the lost capture are the ones arrayed";
 }
 
 }  // namespace
