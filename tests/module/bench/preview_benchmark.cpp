@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "resource_ids.h"
+#include "array_dialog_window.h"
 #include "zvcore_host.h"
 #include "zvcore_input.h"
 #include "zvcore_rx.h"
@@ -40,14 +41,6 @@ struct Run {
 Run run;
 
 size_t entityCount() { return zvdbHostApplicationServices()->workingDatabase()->entityIds().size(); }
-
-bool isArrayDialog(HWND window) {
-  wchar_t className[16] = L"";
-  wchar_t caption[16] = L"";
-  GetClassNameW(window, className, 16);
-  GetWindowTextW(window, caption, 16);
-  return lstrcmpW(className, L"#32770") == 0 && lstrcmpW(caption, L"Array") == 0;
-}
 
 // Typed into the page's edits as a user would leave them: each stored when it loses the
 // focus, the last one by the Preview command itself.
