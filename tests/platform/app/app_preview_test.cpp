@@ -11,17 +11,10 @@
 
 namespace {
 
-constexpr int kHistoryId = 101;  // zvcad.exe's command-line history and drawing view
-constexpr int kViewId = 100;
+constexpr int kViewId = 100;  // zvcad.exe's drawing view
 constexpr int kPreviewButton = 1068;  // in the Array dialog
 const wchar_t kQuestion[] =
     L"Press Enter or right-click to keep this array, or press Esc or any other key to change it:";
-
-std::string narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
-
-bool endsWith(const std::wstring& text, const std::wstring& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
 
 class PreviewSession {
  public:
@@ -38,15 +31,7 @@ class PreviewSession {
     zvtest::pressKey(VK_RETURN);
     waitForHistoryEnd(then);
   }
-  void waitForHistoryEnd(const std::wstring& end) const {
-    std::wstring history;
-    zvtest::waitUntil(
-        [&] {
-          history = controlText(main_, kHistoryId);
-          return endsWith(history, end);
-        },
-        narrow(end), [&] { return narrow(history); });
-  }
+  void waitForHistoryEnd(const std::wstring& end) const { ::waitForHistoryEnd(main_, end); }
   // A line on its own, selected, with object snaps off.
   void drawSelectedLine() {
     type(L"OSMODE", L": ");
