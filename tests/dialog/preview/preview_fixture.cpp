@@ -22,8 +22,27 @@ void ArrayPreviewTest::startAfresh() {
   SetUp();
 }
 
+bool ArrayPreviewTest::previewStartedWithin(HWND dialog, Timeout timeout) const {
+  try {
+    waitUntil([&] { return questionWaiting() || !IsWindowVisible(dialog) || messageBoxOpen(); }, "the preview",
+              timeout);
+    return true;
+  } catch (const DriverError&) {
+    return false;
+  }
+}
+
+// Wine without a window manager may hand the activation away from a dialog that has just
+// come back and then take a press on it as the activation only (as the driver knows of
+// message boxes): a click that started nothing at all is given again.
 void ArrayPreviewTest::previewAndWaitForQuestion(HWND dialog) {
-  click(waitForControl(dialog, IDC_PREVIEW_BUTTON));
+  HWND preview = waitForControl(dialog, IDC_PREVIEW_BUTTON);
+  constexpr int kAttempts = 3;
+  for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+    regainForeground(dialog);
+    click(preview);
+    if (previewStartedWithin(dialog, Timeout{1000})) break;
+  }
   waitUntil([&] { return questionWaiting() && !IsWindowVisible(dialog); }, "the preview's question");
   waitIdle();
   if (GetForegroundWindow() != mainWindow()) bringToForeground(mainWindow());

@@ -20,6 +20,9 @@ class ArrayPreviewTest : public ArrayFrameTest {
   // Script thread: waits until the dialog is back in front after a "change it" answer.
   void waitForDialogBack(HWND dialog);
   bool questionWaiting() const { return user_->waiting(); }
+  // Whether a click on Preview started anything (the question, the dialog stepping aside,
+  // a warning) within the time.
+  bool previewStartedWithin(HWND dialog, Timeout timeout) const;
   // A fresh host, drawing and module (so fresh remembered values too), for each case of
   // a table.
   void startAfresh();

@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr int kViewId = 100;  // zvcad.exe's drawing view
+constexpr int kHistoryId = 101;  // zvcad.exe's command-line history and drawing view
+constexpr int kViewId = 100;
 constexpr int kPreviewButton = 1068;  // in the Array dialog
 const wchar_t kQuestion[] =
     L"Press Enter or right-click to keep this array, or press Esc or any other key to change it:";
@@ -26,27 +27,36 @@ class PreviewSession {
   }
   HWND main() const { return main_; }
 
+  // Types the line and waits for the history to grow past its echo to what comes next:
+  // the same prompt may end the history before and after.
   void type(const std::wstring& line, const std::wstring& then) {
+    const size_t before = controlText(main_, kHistoryId).size();
     zvtest::typeText(line);
     zvtest::pressKey(VK_RETURN);
-    waitForHistoryEnd(then);
+    std::wstring history;
+    zvtest::waitUntil(
+        [&] {
+          history = controlText(main_, kHistoryId);
+          return history.size() >= before + line.size() + then.size() && endsWith(history, then);
+        },
+        narrow(then), [&] { return narrow(history); });
   }
   void waitForHistoryEnd(const std::wstring& end) const { ::waitForHistoryEnd(main_, end); }
   // A line on its own, selected, with object snaps off.
   void drawSelectedLine() {
-    type(L"OSMODE", L": ");
+    type(L"OSMODE", L"<37>: ");
     type(L"0", L"Command: ");
     type(L"LINE", L"Specify first point: ");
-    type(L"1,1", L": ");
-    type(L"2,1", L": ");
+    type(L"1,1", L"Specify next point or [Undo]: ");
+    type(L"2,1", L"Specify next point or [Undo]: ");
     type(L"", L"Command: ");
     type(L"SELECT", L"Select objects: ");
     type(L"L", L"Select objects: ");
     type(L"", L"Command: ");
   }
   void save(const std::wstring& path) {
-    type(L"SAVE", L": ");
-    type(path, L"Command: ");
+    type(L"SAVE", L".dxf>: ");
+    type(path, L"Saved " + path + L".\r\nCommand: ");
   }
   HWND openArrayDialog() {
     zvtest::typeText(L"ARRAYCLASSIC");
@@ -112,7 +122,8 @@ TEST(AppPreview, EscapeTakesThePreviewAwayAndARightClickKeepsIt) {
   session.save(kept);
   EXPECT_EQ(savedEntities(kept), 4u * 4u) << "the kept preview: 4 rows of 4 columns";
 
-  session.type(L"QUIT", L"");
+  zvtest::typeText(L"QUIT");
+  zvtest::pressKey(VK_RETURN);
   DWORD exitCode = 99;
   EXPECT_TRUE(app.waitForExit(10000, exitCode));
 }
