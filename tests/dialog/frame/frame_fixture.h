@@ -47,6 +47,25 @@ class ArrayFrameTest : public ModuleHostTest {
   Driver* driver_ = nullptr;
 };
 
+// A hidden window of the UI thread that runs, there, what the script hands it: the host or
+// another window acting while the dialog runs. It lets go of the mouse capture it took at
+// the button's release. Construct and destroy on the UI thread.
+class UiThreadHelper {
+ public:
+  UiThreadHelper();
+  ~UiThreadHelper();
+  UiThreadHelper(const UiThreadHelper&) = delete;
+  UiThreadHelper& operator=(const UiThreadHelper&) = delete;
+
+  HWND window() const { return window_; }
+  // Script thread: returns once the action has run on the UI thread.
+  void run(const std::function<void()>& action) const;
+
+ private:
+  static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  HWND window_;
+};
+
 // Replaces the whole text of an edit by typing, as a user does.
 void typeInto(HWND edit, const std::wstring& text);
 // A string of ZvArrayRes.dll with its %d and %s placeholders filled in order.

@@ -13,34 +13,6 @@ namespace {
 
 using namespace zvtest;
 
-// A window of the UI thread that takes the mouse capture when asked, as a window popping up
-// under a held button does, and lets it go at the release, which thus never reaches the
-// dialog.
-class CaptureThief {
- public:
-  CaptureThief() {
-    WNDCLASSW windowClass = {};
-    windowClass.lpfnWndProc = windowProc;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = L"ZvTestCaptureThief";
-    RegisterClassW(&windowClass);
-    window_ = CreateWindowExW(0, L"ZvTestCaptureThief", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                              GetModuleHandleW(nullptr), nullptr);
-  }
-  ~CaptureThief() { DestroyWindow(window_); }
-  // From the script thread.
-  void takeCapture() const { PostMessageW(window_, kTake, 0, 0); }
-
- private:
-  static constexpr UINT kTake = WM_APP + 1;
-  static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == kTake) SetCapture(window);
-    if (message == WM_LBUTTONUP) ReleaseCapture();
-    return DefWindowProcW(window, message, wParam, lParam);
-  }
-  HWND window_;
-};
-
 bool ranArrayCommand() {
   for (const ZvCommandRun& run : zvcoreCommandJournal()) {
     if (run.name == L"_.-ARRAY") return true;
@@ -175,12 +147,13 @@ TEST_F(FrameOkCancelTest, PressOnCancelReleasedBesideIt) {
 // store their values again all the same.
 TEST_F(FrameOkCancelTest, CaptureLostWhileCancelIsPressed) {
   preselect({addLine(0, 0)});
-  CaptureThief thief;
+  UiThreadHelper popup;
   runWithDialog([&](HWND dialog) {
     HWND rows = waitForControl(dialog, IDC_ROWS);
     pressOn(waitForControl(dialog, IDCANCEL));
     waitIdle();
-    thief.takeCapture();
+    // A window popping up under the held button takes the mouse.
+    popup.run([&] { SetCapture(popup.window()); });
     waitIdle();
     releaseAt(centreOf(waitForControl(dialog, IDC_PREVIEW_PANE)));
     waitIdle();

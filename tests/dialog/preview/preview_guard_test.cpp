@@ -1,6 +1,7 @@
-// What stops a preview before anything is drawn (too many items, a value a page refuses),
-// with the dialog in view throughout and no transaction left open; and a transaction that
-// someone else opened while the question waited, which the preview neither ends nor aborts.
+// What stops a preview before anything is drawn (too many items, a value a page refuses, no
+// drawing to preview in), with the dialog in view throughout and no transaction left open;
+// and a transaction that someone else opened while the question waited, which the preview
+// neither ends nor aborts.
 #include <memory>
 
 #include "preview_fixture.h"
@@ -50,6 +51,23 @@ TEST_F(ArrayPreviewGuards, RefusedValuesWarnAndDrawNothing) {
     EXPECT_EQ(entityCount(), 1u);
     EXPECT_EQ(zvcoreLiveSelectionSetCount(), 0);
   }
+}
+
+// The host closed its drawing while the dialog was open: Preview does nothing at all.
+TEST_F(ArrayPreviewGuards, WithoutADrawingPreviewDoesNothing) {
+  preselect({addLine(0, 0)});
+  UiThreadHelper host;
+  std::unique_ptr<ZvDbDatabase> closed;
+  runWithDialog([&](HWND dialog) {
+    host.run([&] { closed = zvdbHostApplicationServices()->replaceWorkingDatabase(nullptr); });
+    click(waitForControl(dialog, IDC_PREVIEW_BUTTON));
+    EXPECT_FALSE(previewStartedWithin(dialog, Timeout{1000}));
+    EXPECT_EQ(openTransactions(), 0);
+    host.run([&] { zvdbHostApplicationServices()->replaceWorkingDatabase(std::move(closed)); });
+    click(waitForControl(dialog, IDCANCEL));
+    waitDestroyed(dialog);
+  });
+  EXPECT_EQ(entityCount(), 1u);
 }
 
 // The transaction is opened, SNAPANG changed and the pickfirst set cleared on the UI thread
