@@ -83,7 +83,7 @@ class CArrayFrame : public CZvUiDialog {
   void ShowPage(CZvUiDialog& page, bool shown);
   void ShowArrayType(unsigned int arrayType);
   BOOL ValidatePages();
-  BOOL TooManyObjects();
+  BOOL StepAsideWithinLimit();
   void KeepPreview(ZvTransactionManager& transactions, ZvTransaction* preview);
   void UndoPreview(ZvTransactionManager& transactions, ZvTransaction* preview);
   BOOL OnLeftButtonDown(const MSG& msg);

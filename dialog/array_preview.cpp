@@ -77,7 +77,7 @@ void CArrayFrame::OnPreview() {
   if (!CommitFocusedEdit(IDC_PREVIEW_BUTTON)) return;
   ZvTransaction* preview = transactions->startTransaction();
   if (!preview) return;
-  if (!ValidatePages() || TooManyObjects()) {
+  if (!ValidatePages() || !StepAsideWithinLimit()) {
     abortIfInnermost(*transactions, preview);
     return;
   }
@@ -94,12 +94,13 @@ void CArrayFrame::OnPreview() {
     UndoPreview(*transactions, preview);
 }
 
-// TRUE after the too-many warning; otherwise the dialog has stepped aside.
-BOOL CArrayFrame::TooManyObjects() {
+// Within the object limit the dialog steps aside for the array; beyond it the user has
+// been warned and the result is FALSE.
+BOOL CArrayFrame::StepAsideWithinLimit() {
   ModuleResourceScope resources;
-  if (settings.checkTooManyObjects()) return TRUE;
+  if (settings.checkTooManyObjects()) return FALSE;
   BeginEditorCommand();
-  return FALSE;
+  return TRUE;
 }
 
 // The dialog ends as OK ends it, without checking or building again: the array in the
