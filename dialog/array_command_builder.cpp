@@ -4,11 +4,11 @@
 
 #include "afx_app.h"
 #include "array_settings.h"
+#include "document_work.h"
 #include "number_text.h"
 #include "resource_library.h"
 #include "resource_ids.h"
 #include "zvcore_commands.h"
-#include "zvcore_documents.h"
 #include "zvcore_variables.h"
 
 namespace zvarray {
@@ -35,22 +35,6 @@ class ObjectSnapsOff {
  private:
   resbuf saved_;
   bool read_;
-};
-
-// The document manager's bracketing pair around the whole run.
-class DocumentWork {
- public:
-  DocumentWork() : manager_(zvDocManagerPtr()) {
-    if (manager_) manager_->beginDocumentWork();
-  }
-  ~DocumentWork() {
-    if (manager_) manager_->endDocumentWork();
-  }
-  DocumentWork(const DocumentWork&) = delete;
-  DocumentWork& operator=(const DocumentWork&) = delete;
-
- private:
-  ZvApDocManager* manager_;
 };
 
 int runPolarCommand(ArraySettings& s) {

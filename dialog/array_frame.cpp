@@ -1,6 +1,8 @@
 // The modal Array dialog frame.
 #include "array_frame.h"
 
+#include <commctrl.h>
+
 #include <string>
 
 #include "afx_dataexchange.h"
@@ -20,6 +22,11 @@ namespace {
 // a press anywhere else. A handle, not a window object: the focus is mostly on a page's
 // edit, whose object would be a temporary one gone at the next idle time.
 HWND cancelPressFocus = nullptr;
+// A left press on Cancel has turned kill-focus validation off and its release has not
+// reached the dialog yet.
+bool cancelPressPending = false;
+
+constexpr UINT_PTR kCancelCaptureSubclass = 1;
 
 }  // namespace
 
@@ -29,6 +36,7 @@ BEGIN_MESSAGE_MAP(CArrayFrame, CZvUiDialog)
   ON_BN_CLICKED(IDC_TYPE_RECTANGULAR, OnRectangularType)  // void OnRectangularType()
   ON_BN_CLICKED(IDC_TYPE_POLAR, OnPolarType)              // void OnPolarType()
   ON_BN_CLICKED(IDC_SELECT_OBJECTS, OnSelectObjects)      // void OnSelectObjects()
+  ON_BN_CLICKED(IDC_PREVIEW_BUTTON, OnPreview)            // void OnPreview()
   ON_BN_CLICKED(IDHELP, OnHelpButton)                     // void OnHelpButton()
   ON_WM_HELPINFO()                                        // BOOL OnHelpInfo(HELPINFO* info)
 END_MESSAGE_MAP()
@@ -75,8 +83,28 @@ BOOL CArrayFrame::OnInitDialog() {
   SetUpPreviewPane();
   ShowAngleDirectionNote();
   selectButton.AutoLoad();
+  WatchCancelCapture();
   CenterWindow();
   return TRUE;
+}
+
+// WM_CAPTURECHANGED is sent to the button, so no pre-translation sees it; a subclass does.
+void CArrayFrame::WatchCancelCapture() {
+  if (CWnd* cancel = GetDlgItem(IDCANCEL))
+    ::SetWindowSubclass(cancel->m_hWnd, CancelButtonProc, kCancelCaptureSubclass, reinterpret_cast<DWORD_PTR>(this));
+}
+
+// The button loses the mouse capture while pressed (Alt+Tab, a window popping up): the
+// release will not come to the dialog, so the press's hold on validation ends here.
+LRESULT CALLBACK CArrayFrame::CancelButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                               DWORD_PTR frame) {
+  if (message == WM_CAPTURECHANGED && cancelPressPending) {
+    cancelPressPending = false;
+    cancelPressFocus = nullptr;
+    reinterpret_cast<CArrayFrame*>(frame)->validateOnKillFocus = 1;
+  }
+  if (message == WM_NCDESTROY) ::RemoveWindowSubclass(button, CancelButtonProc, kCancelCaptureSubclass);
+  return ::DefSubclassProc(button, message, wParam, lParam);
 }
 
 // Template 150 is the frame cut to its compact height; its window is made only to be
@@ -209,10 +237,12 @@ BOOL CArrayFrame::PreTranslateMessage(MSG* msg) {
 BOOL CArrayFrame::OnLeftButtonDown(const MSG& msg) {
   if (IsOnCancelButton(msg.pt)) {
     cancelPressFocus = ::GetFocus();
+    cancelPressPending = true;
     validateOnKillFocus = 0;
     return TRUE;
   }
   cancelPressFocus = nullptr;
+  cancelPressPending = false;
   polarPage.validationFailed = 0;
   polarPage.SetFocus();
   if (polarPage.validationFailed) return FALSE;
@@ -224,6 +254,7 @@ BOOL CArrayFrame::OnLeftButtonDown(const MSG& msg) {
 // edit the user typed in commits its value when it loses the focus.
 BOOL CArrayFrame::OnLeftButtonUp(const MSG& msg) {
   validateOnKillFocus = 1;
+  cancelPressPending = false;
   if (!cancelPressFocus || IsOnCancelButton(msg.pt)) return TRUE;
   const HWND pressFocus = cancelPressFocus;
   cancelPressFocus = nullptr;

@@ -1,11 +1,13 @@
 // The modal Array dialog: both pages, the preview pane, the selection and the settings
 // record; it switches the array type, resizes for the polar page, guards its buttons and
-// keys with whole-page checks, and on OK checks the count and runs the array command.
+// keys with whole-page checks, on OK checks the count and runs the array command, and on
+// Preview shows the array in the drawing until the user keeps or changes it.
 #pragma once
 #include "array_settings.h"
 #include "polar_page.h"
 #include "preview_pane.h"
 #include "rectangular_page.h"
+#include "zvcore_documents.h"
 #include "zvui_buttons.h"
 #include "zvui_dialog.h"
 
@@ -42,6 +44,7 @@ class CArrayFrame : public CZvUiDialog {
   void OnRectangularType();
   void OnPolarType();
   void OnSelectObjects();
+  void OnPreview();
   void OnHelpButton();
   // BOOL OnHelpInfo(HELPINFO* info)
   BOOL OnHelpInfo(HELPINFO* info) override;
@@ -80,9 +83,15 @@ class CArrayFrame : public CZvUiDialog {
   void ShowPage(CZvUiDialog& page, bool shown);
   void ShowArrayType(unsigned int arrayType);
   BOOL ValidatePages();
+  BOOL StepAsideWithinLimit();
+  void KeepPreview(ZvTransactionManager& transactions, ZvTransaction* preview);
+  void UndoPreview(ZvTransactionManager& transactions, ZvTransaction* preview);
   BOOL OnLeftButtonDown(const MSG& msg);
   BOOL OnLeftButtonUp(const MSG& msg);
   bool IsOnCancelButton(POINT screen) const;
+  void WatchCancelCapture();
+  static LRESULT CALLBACK CancelButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                           DWORD_PTR frame);
 };
 
 }  // namespace zvarray

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 #include "app_options.h"
-#include "interactive_input.h"
+#include "zvcore_interactive_input.h"
 #include "main_window.h"
 #include "script_source.h"
 #include "session_log.h"

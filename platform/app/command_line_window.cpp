@@ -3,7 +3,7 @@
 // command; Escape cancels; Up and Down recall earlier lines.
 #include "command_line_window.h"
 #include <commctrl.h>
-#include "interactive_input.h"
+#include "zvcore_interactive_input.h"
 #include "zvcore_host.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <windowsx.h>
 #include <cmath>
 #include "drawing_painter.h"
-#include "interactive_input.h"
+#include "zvcore_interactive_input.h"
 #include "rubber_band.h"
 #include "window_class.h"
 #include "zvcore_host.h"

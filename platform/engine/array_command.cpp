@@ -1,8 +1,9 @@
 // -ARRAY: "Select objects:", the type of array, its prompts, then every copy at once.
-// Nothing is made until every answer is in; a count that would take the array past
-// MAXARRAY is refused where it is given. Objects on locked layers are left out of the
+// Nothing is made until every answer is in; a count of items past MAXARRAY is refused
+// where it is given, and an array that does not fit in memory leaves nothing behind. Objects on locked layers are left out of the
 // array (with a message) and the rest are arrayed.
 #include "array_command.h"
+#include <new>
 #include <vector>
 #include "array_copies.h"
 #include "array_layout.h"
@@ -25,18 +26,25 @@ int askArrayType(ArrayType& type) {
   return code == ZV_NONE ? ZV_NORMAL : code;
 }
 
-// The copies' motions after the type's prompts, or nothing when they ended the command.
+// The copies' motions after the type's prompts, or nothing when they ended the command or
+// do not fit in memory.
 std::vector<ZvGeRigidMotion> askMotions(ArrayType type, const ArraySource& source) {
-  if (type == ArrayType::Rectangular) {
-    RectangularLayout layout;
-    if (askRectangularLayout(source.objects.size(), layout) != ZV_NORMAL) return {};
-    return rectangularMotions(layout);
-  }
-  PolarLayout layout;
-  if (askPolarLayout(source.objects.size(), source.lastReferencePoint, layout) != ZV_NORMAL) {
+  long long items = 0;
+  try {
+    if (type == ArrayType::Rectangular) {
+      RectangularLayout layout;
+      if (askRectangularLayout(layout) != ZV_NORMAL) return {};
+      items = static_cast<long long>(layout.rows) * layout.columns;
+      return rectangularMotions(layout);
+    }
+    PolarLayout layout;
+    if (askPolarLayout(source.lastReferencePoint, layout) != ZV_NORMAL) return {};
+    items = layout.items;
+    return polarMotions(layout);
+  } catch (const std::bad_alloc&) {
+    refuseForLackOfMemory(items);
     return {};
   }
-  return polarMotions(layout);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The array's copies in the working drawing, and the object limit.
 #include "array_copies.h"
 #include <climits>
+#include <new>
 #include <string>
 #include "command_refusal.h"
 #include "zvarray_engine_host.h"
@@ -32,17 +33,19 @@ ZvDb::Status appendAll(ZvDbDatabase& database,
 
 }  // namespace
 
-std::wstring tooManyObjectsRefusal(long long items, size_t objectCount) {
-  const long long total = items * static_cast<long long>(objectCount);
+std::wstring tooManyObjectsRefusal(long long items) {
   int count = 0, limit = 0;
   bool flag = false;
-  // A product no int holds is over any limit MAXARRAY can hold.
-  const bool tooMany = total > INT_MAX ||
-                       isTooManyArrayObjects(static_cast<int>(total), count, limit, flag);
+  // A count no int holds is over any limit MAXARRAY can hold.
+  const bool tooMany = items > INT_MAX || isTooManyArrayObjects(static_cast<int>(items), count, limit, flag);
   if (!tooMany) return L"";
-  return L"The array would have " + std::to_wstring(total) +
-         L" objects, more than MAXARRAY allows (" +
+  return L"The array would have " + std::to_wstring(items) + L" items, more than MAXARRAY allows (" +
          std::to_wstring(ShareZVSysVar::getMAXARRAY()) + L").";
+}
+
+void refuseForLackOfMemory(long long items) {
+  refuseCommand(L"There is not enough memory for an array of " + std::to_wstring(items) +
+                L" items; nothing was made.");
 }
 
 int appendArrayCopies(const std::vector<std::unique_ptr<ZvDbEntity>>& objects,
@@ -53,14 +56,25 @@ int appendArrayCopies(const std::vector<std::unique_ptr<ZvDbEntity>>& objects,
     return ZV_ERROR;
   }
   const ZvDbUndoMark before = database->beginUndoMark();
-  const ZvDb::Status status = appendAll(*database, objects, motions);
-  if (status == ZvDb::kOk) return ZV_NORMAL;
-  // A copy that cannot exist (coordinates beyond the number range) spoils the whole array.
+  ZvDb::Status status = ZvDb::kOk;
+  bool outOfMemory = false;
+  try {
+    status = appendAll(*database, objects, motions);
+  } catch (const std::bad_alloc&) {
+    outOfMemory = true;
+  }
+  if (!outOfMemory && status == ZvDb::kOk) return ZV_NORMAL;
+  // A copy that cannot exist (coordinates beyond the number range), or one that no memory
+  // is left for, spoils the whole array.
   if (database->rollbackTo(before) != ZvDb::kOk) {
     zvcoreReportProblem(L"-ARRAY: the copies made before a failed one could not be removed.");
   }
-  refuseCommand(L"A copy could not be added to the drawing (status " + std::to_wstring(status) +
-                L"); nothing was made.");
+  if (outOfMemory) {
+    refuseForLackOfMemory(static_cast<long long>(motions.size()) + 1);
+  } else {
+    refuseCommand(L"A copy could not be added to the drawing (status " + std::to_wstring(status) +
+                  L"); nothing was made.");
+  }
   return ZV_ERROR;
 }
 

@@ -8,13 +8,18 @@
 
 namespace zvengine {
 
-// Why items copies of objectCount objects may not be made (more than MAXARRAY allows), or
-// an empty text when they may.
-std::wstring tooManyObjectsRefusal(long long items, size_t objectCount);
+// Why an array of this many items may not be made (more than MAXARRAY allows), or an empty
+// text when it may. The items count whatever the number of selected objects, by the same
+// rule as the host's isTooManyArrayObjects, so that what the Array dialog lets through is
+// built.
+std::wstring tooManyObjectsRefusal(long long items);
+
+// Refuses an array that does not fit in memory; nothing is left of it.
+void refuseForLackOfMemory(long long items);
 
 // Appends every object moved by every motion to the working drawing. ZV_NORMAL when all
-// were made; otherwise those made are rolled back, the reason is reported and the
-// result is ZV_ERROR.
+// were made; otherwise (a copy that cannot exist, or no memory left) those made are rolled
+// back, the reason is reported and the result is ZV_ERROR.
 int appendArrayCopies(const std::vector<std::unique_ptr<ZvDbEntity>>& objects,
                       const std::vector<ZvGeRigidMotion>& motions);
 

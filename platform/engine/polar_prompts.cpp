@@ -32,8 +32,8 @@ int askCenterAndBase(PolarLayout& layout) {
 }
 
 // Enter leaves the count to the angle between items.
-int askItemCount(size_t objectCount, std::optional<int>& items) {
-  const auto judge = [objectCount, &items](const ZvInputEvent& response) -> std::wstring {
+int askItemCount(std::optional<int>& items) {
+  const auto judge = [&items](const ZvInputEvent& response) -> std::wstring {
     items.reset();
     if (isEmptyResponse(response)) return L"";
     const std::optional<long long> count = typedCount(responseText(response));
@@ -42,7 +42,7 @@ int askItemCount(size_t objectCount, std::optional<int>& items) {
              L"between items.";
     }
     items = static_cast<int>(*count);
-    return tooManyObjectsRefusal(*count, objectCount);
+    return tooManyObjectsRefusal(*count);
   };
   return readJudgedResponse(L"Enter the number of items in the array: ", judge);
 }
@@ -69,8 +69,8 @@ int askFillAngle(double& fill) {
 }
 
 // Its size only; the fill gives the direction. The count follows from both.
-int askItemAngle(size_t objectCount, double fill, PolarLayout& layout) {
-  const auto judge = [objectCount, fill, &layout](const ZvInputEvent& response) -> std::wstring {
+int askItemAngle(double fill, PolarLayout& layout) {
+  const auto judge = [fill, &layout](const ZvInputEvent& response) -> std::wstring {
     const std::optional<double> angle = typedAngle(responseText(response));
     if (!angle) return L"Requires the angle between items.";
     if (*angle == 0.0) return L"The angle between items must not be zero.";
@@ -79,7 +79,7 @@ int askItemAngle(size_t objectCount, double fill, PolarLayout& layout) {
     if (items > kMaxArrayCount) return L"The angle between items makes more than 32767 items.";
     layout.items = items;
     layout.step = stepForItemAngle(fill, *angle);
-    return tooManyObjectsRefusal(items, objectCount);
+    return tooManyObjectsRefusal(items);
   };
   return readJudgedResponse(L"Specify the angle between items: ", judge);
 }
@@ -98,19 +98,18 @@ int askRotation(bool& rotate) {
 
 }  // namespace
 
-int askPolarLayout(size_t objectCount, const ZvGePoint3d& defaultBasePoint,
-                   PolarLayout& layout) {
+int askPolarLayout(const ZvGePoint3d& defaultBasePoint, PolarLayout& layout) {
   layout.basePoint = defaultBasePoint;
   int code = askCenterAndBase(layout);
   if (code != ZV_NORMAL) return code;
   std::optional<int> items;
-  if ((code = askItemCount(objectCount, items)) != ZV_NORMAL) return code;
+  if ((code = askItemCount(items)) != ZV_NORMAL) return code;
   double fill = kFullTurn;
   if ((code = askFillAngle(fill)) != ZV_NORMAL) return code;
   if (items) {
     layout.items = *items;
     layout.step = stepForItemCount(*items, fill);
-  } else if ((code = askItemAngle(objectCount, fill, layout)) != ZV_NORMAL) {
+  } else if ((code = askItemAngle(fill, layout)) != ZV_NORMAL) {
     return code;
   }
   // The user's angles run in the ANGDIR sense; the layout turns counter-clockwise.

@@ -33,15 +33,14 @@ int askRows(RectangularLayout& layout) {
   return readJudgedResponse(L"Enter the number of rows (---) <1>: ", judge);
 }
 
-// The columns complete the count: the whole array must be more than one item and within
-// MAXARRAY.
-int askColumns(size_t objectCount, RectangularLayout& layout) {
-  const auto judge = [objectCount, &layout](const ZvInputEvent& response) -> std::wstring {
+// The columns complete the count: the whole array must be more than one item and have no
+// more items than MAXARRAY allows.
+int askColumns(RectangularLayout& layout) {
+  const auto judge = [&layout](const ZvInputEvent& response) -> std::wstring {
     const std::wstring refusal = judgeCount(response, layout.columns);
     if (!refusal.empty()) return refusal;
     if (layout.rows == 1 && layout.columns == 1) return L"One row and one column make no array.";
-    return tooManyObjectsRefusal(static_cast<long long>(layout.rows) * layout.columns,
-                                 objectCount);
+    return tooManyObjectsRefusal(static_cast<long long>(layout.rows) * layout.columns);
   };
   return readJudgedResponse(L"Enter the number of columns (|||) <1>: ", judge);
 }
@@ -101,11 +100,11 @@ int askColumnDistance(RectangularLayout& layout) {
 
 }  // namespace
 
-int askRectangularLayout(size_t objectCount, RectangularLayout& layout) {
+int askRectangularLayout(RectangularLayout& layout) {
   layout.axisAngle = ShareZVSysVar::getSNAPANG();
   int code = askRows(layout);
   if (code != ZV_NORMAL) return code;
-  if ((code = askColumns(objectCount, layout)) != ZV_NORMAL) return code;
+  if ((code = askColumns(layout)) != ZV_NORMAL) return code;
   bool unitCell = false;
   if (layout.rows > 1 && (code = askRowDistance(layout, unitCell)) != ZV_NORMAL) return code;
   if (layout.columns > 1 && !unitCell) return askColumnDistance(layout);

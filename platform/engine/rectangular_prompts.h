@@ -1,13 +1,12 @@
 // The prompts of a rectangular array: rows, columns, and the distances between them.
 #pragma once
-#include <cstddef>
 #include "array_layout.h"
 
 namespace zvengine {
 
-// Fills the layout for objectCount objects, the row direction taken from SNAPANG.
-// ZV_NORMAL when every answer was given and accepted; a one-element array and one of
-// more objects than MAXARRAY allows are refused at the number of columns.
-int askRectangularLayout(size_t objectCount, RectangularLayout& layout);
+// Fills the layout, the row direction taken from SNAPANG. ZV_NORMAL when every answer was
+// given and accepted; a one-element array and one of more items than MAXARRAY allows are
+// refused at the number of columns.
+int askRectangularLayout(RectangularLayout& layout);
 
 }  // namespace zvengine

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "resource_ids.h"
 #include "zvcore_selection.h"
 
 namespace zvtest {
@@ -71,10 +72,52 @@ void ArrayFrameTest::runWithDialog(const std::function<void(HWND dialog)>& scrip
   });
 }
 
+std::wstring ArrayFrameTest::rowsOfNextDialog() {
+  std::wstring rows;
+  runWithDialog([&](HWND dialog) {
+    rows = windowText(waitForControl(dialog, IDC_ROWS));
+    click(waitForControl(dialog, IDCANCEL));
+    waitDestroyed(dialog);
+  });
+  return rows;
+}
+
 void ArrayFrameTest::regainForeground(HWND dialog) const {
   waitIdle();
   if (GetForegroundWindow() != dialog) bringToForeground(dialog);
   waitIdle();
+}
+
+namespace {
+
+constexpr UINT kRunAction = WM_APP + 1;
+constexpr wchar_t kHelperClass[] = L"ZvTestUiThreadHelper";
+
+}  // namespace
+
+UiThreadHelper::UiThreadHelper() {
+  WNDCLASSW windowClass = {};
+  windowClass.lpfnWndProc = windowProc;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.lpszClassName = kHelperClass;
+  RegisterClassW(&windowClass);
+  window_ = CreateWindowExW(0, kHelperClass, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                            GetModuleHandleW(nullptr), nullptr);
+}
+
+UiThreadHelper::~UiThreadHelper() { DestroyWindow(window_); }
+
+void UiThreadHelper::run(const std::function<void()>& action) const {
+  SendMessageW(window_, kRunAction, 0, reinterpret_cast<LPARAM>(&action));
+}
+
+LRESULT CALLBACK UiThreadHelper::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == kRunAction) {
+    (*reinterpret_cast<const std::function<void()>*>(lParam))();
+    return 0;
+  }
+  if (message == WM_LBUTTONUP && GetCapture() == window) ReleaseCapture();
+  return DefWindowProcW(window, message, wParam, lParam);
 }
 
 void typeInto(HWND edit, const std::wstring& text) {

@@ -31,6 +31,8 @@ class ArrayFrameTest : public ModuleHostTest {
   // The same, with the script starting once the dialog is shown.
   void runWithDialog(const std::function<void(HWND dialog)>& script);
   HWND waitForArrayDialog() const;
+  // The rows edit of the dialog opened next, read and then cancelled.
+  std::wstring rowsOfNextDialog();
   // Waits until the UI thread has handled everything sent so far (script thread only).
   void waitIdle() const { driver_->waitIdle(); }
   HWND focus() const { return driver_->focus(); }
@@ -43,6 +45,25 @@ class ArrayFrameTest : public ModuleHostTest {
 
  private:
   Driver* driver_ = nullptr;
+};
+
+// A hidden window of the UI thread that runs, there, what the script hands it: the host or
+// another window acting while the dialog runs. It lets go of the mouse capture it took at
+// the button's release. Construct and destroy on the UI thread.
+class UiThreadHelper {
+ public:
+  UiThreadHelper();
+  ~UiThreadHelper();
+  UiThreadHelper(const UiThreadHelper&) = delete;
+  UiThreadHelper& operator=(const UiThreadHelper&) = delete;
+
+  HWND window() const { return window_; }
+  // Script thread: returns once the action has run on the UI thread.
+  void run(const std::function<void()>& action) const;
+
+ private:
+  static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  HWND window_;
 };
 
 // Replaces the whole text of an edit by typing, as a user does.

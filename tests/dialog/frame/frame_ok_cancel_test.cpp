@@ -20,19 +20,7 @@ bool ranArrayCommand() {
   return false;
 }
 
-class FrameOkCancelTest : public ArrayFrameTest {
- protected:
-  // The rows edit of the dialog opened next, read and then cancelled.
-  std::wstring rowsOfNextDialog() {
-    std::wstring rows;
-    runWithDialog([&](HWND dialog) {
-      rows = windowText(waitForControl(dialog, IDC_ROWS));
-      click(waitForControl(dialog, IDCANCEL));
-      waitDestroyed(dialog);
-    });
-    return rows;
-  }
-};
+using FrameOkCancelTest = ArrayFrameTest;
 
 TEST_F(FrameOkCancelTest, OkBuildsTheArrayAndTheNextDialogStartsFromItsValues) {
   preselect({addLine(0, 0)});
@@ -62,6 +50,20 @@ TEST_F(FrameOkCancelTest, OkOverTheObjectLimitWarnsOnceKeepsTheDialogAndSavesNot
   EXPECT_EQ(entityCount(), 1u);
   EXPECT_FALSE(ranArrayCommand());
   EXPECT_EQ(rowsOfNextDialog(), L"4");
+}
+
+// The limit counts items, not objects: three objects in 200 x 300 items are within the
+// default of 100000, and the array the dialog lets through is built whole.
+TEST_F(FrameOkCancelTest, ManyObjectsWithinTheItemLimitAreAllArrayed) {
+  preselect({addLine(0, 0), addLine(0, 0.25), addLine(0, 0.5)});
+  runWithDialog([&](HWND dialog) {
+    typeInto(waitForControl(dialog, IDC_ROWS), L"200");
+    typeInto(waitForControl(dialog, IDC_COLUMNS), L"300");
+    click(waitForControl(dialog, IDOK));
+    waitDestroyed(dialog, Timeout{60000});
+  });
+  EXPECT_EQ(entityCount(), 3u * 200u * 300u);
+  EXPECT_EQ(zvcoreCommandJournal().back().result, ZV_NORMAL);
 }
 
 // Enter while the rows edit still has the focus: the typed value is committed before the
@@ -138,6 +140,36 @@ TEST_F(FrameOkCancelTest, PressOnCancelReleasedBesideIt) {
     waitDestroyed(dialog);
   });
   EXPECT_EQ(entityCount(), 2u * 4u);
+}
+
+// The press on Cancel holds validation back until its release; when the capture goes
+// elsewhere first, the release never comes to the dialog, and the edits must validate and
+// store their values again all the same.
+TEST_F(FrameOkCancelTest, CaptureLostWhileCancelIsPressed) {
+  preselect({addLine(0, 0)});
+  UiThreadHelper popup;
+  runWithDialog([&](HWND dialog) {
+    HWND rows = waitForControl(dialog, IDC_ROWS);
+    pressOn(waitForControl(dialog, IDCANCEL));
+    waitIdle();
+    // A window popping up under the held button takes the mouse.
+    popup.run([&] { SetCapture(popup.window()); });
+    waitIdle();
+    releaseAt(centreOf(waitForControl(dialog, IDC_PREVIEW_PANE)));
+    waitIdle();
+    EXPECT_TRUE(isVisible(dialog));
+    // Keys only from here: a click would end the hold by itself.
+    pressKey('W', kAlt);
+    waitFocus(rows);
+    pressKey(VK_HOME);
+    pressKey(VK_END, kShift);
+    typeText(L"3");
+    pressKey(VK_TAB);
+    waitIdle();
+    pressKey(VK_RETURN);
+    waitDestroyed(dialog);
+  });
+  EXPECT_EQ(entityCount(), 3u * 4u) << "the rows typed after the lost capture are the ones arrayed";
 }
 
 }  // namespace

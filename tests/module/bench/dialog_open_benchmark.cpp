@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "array_dialog_window.h"
 #include "zvcore_host.h"
 #include "zvcore_rx.h"
 
@@ -20,14 +21,6 @@ using Clock = std::chrono::steady_clock;
 
 Clock::time_point firstPaint;
 bool painted = false;
-
-bool isArrayDialog(HWND window) {
-  wchar_t className[16] = L"";
-  wchar_t caption[16] = L"";
-  GetClassNameW(window, className, 16);
-  GetWindowTextW(window, caption, 16);
-  return lstrcmpW(className, L"#32770") == 0 && lstrcmpW(caption, L"Array") == 0;
-}
 
 // Sees every message the UI thread takes from its queue, the dialog's WM_PAINT among them;
 // the first one stops the clock and closes the dialog.

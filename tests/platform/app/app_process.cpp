@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <fstream>
 #include <sstream>
+#include "zvtest/wait.h"
 
 namespace {
 
@@ -139,4 +140,22 @@ std::wstring controlText(HWND window, int id) {
   SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
   text.resize(static_cast<size_t>(length));
   return text;
+}
+
+std::string narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
+
+bool endsWith(const std::wstring& text, const std::wstring& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+std::wstring waitForHistoryEnd(HWND main, const std::wstring& end, const std::string& what) {
+  constexpr int kHistoryId = 101;  // zvcad.exe's command-line history
+  std::wstring history;
+  zvtest::waitUntil(
+      [&] {
+        history = controlText(main, kHistoryId);
+        return endsWith(history, end);
+      },
+      what.empty() ? narrow(end) : what, [&] { return narrow(history); });
+  return history;
 }

@@ -32,12 +32,6 @@ void typeLine(const std::wstring& text) {
   zvtest::pressKey(VK_RETURN);
 }
 
-bool endsWith(const std::wstring& text, const std::wstring& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-std::string narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
-
 TEST(AppTyping, CommandLineTakesRealKeys) {
   const std::wstring folder = makeAppFolder(L"zvcad_typing", {L"zvtest_ok.plg"}, {"zvtest_ok.plg"});
   AppProcess app(folder, L"");
@@ -112,18 +106,6 @@ TEST(AppTyping, CommandLineTakesRealKeys) {
   DWORD exitCode = 99;
   EXPECT_TRUE(app.waitForExit(10000, exitCode)) << "QUIT did not end zvcad.exe";
   EXPECT_EQ(exitCode, 0u);
-}
-
-// Waits until the history ends with the text; the history's text then.
-std::wstring waitForHistoryEnd(HWND main, const std::wstring& end, const char* what) {
-  std::wstring history;
-  zvtest::waitUntil(
-      [&] {
-        history = controlText(main, kHistoryId);
-        return endsWith(history, end);
-      },
-      what, [&] { return narrow(history); });
-  return history;
 }
 
 struct Point2 {

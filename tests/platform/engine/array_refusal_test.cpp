@@ -67,45 +67,46 @@ TEST_F(ArrayRefusal, RefusedResponsesEndTheCommandAndMakeNothing) {
   }
 }
 
-TEST_F(ArrayRefusal, MoreObjectsThanMaxarrayAllowsMakesNothing) {
-  // Two objects in 2 x 3 items are 12 objects.
-  ShareZVSysVar::setMAXARRAY(11);
+// The items count, not the objects: the rule the Array dialog checks before it runs the
+// command, so what it lets through is built.
+TEST_F(ArrayRefusal, ItemsPastMaxarrayAreRefusedWhateverTheObjectCount) {
+  ShareZVSysVar::setMAXARRAY(6);
   const std::string before = zvdbDxfText(drawing());
-  EXPECT_EQ(run({L"_R", L"2", L"3", L"1", L"1"}), ZV_ERROR);
+  EXPECT_EQ(run({L"_R", L"7", L"1", L"1"}), ZV_ERROR);
   EXPECT_EQ(zvdbDxfText(drawing()), before);
-  EXPECT_TRUE(commandLineShows(L"12 objects, more than MAXARRAY allows (11)"));
+  EXPECT_TRUE(commandLineShows(L"7 items, more than MAXARRAY allows (6)"));
 
-  EXPECT_EQ(run({L"_P", L"0,0", L"6", L"", L"_Y"}), ZV_ERROR);
+  EXPECT_EQ(run({L"_P", L"0,0", L"7", L"", L"_Y"}), ZV_ERROR);
   EXPECT_EQ(zvdbDxfText(drawing()), before);
 
-  ShareZVSysVar::setMAXARRAY(12);
+  // Two objects in 2 x 3 items are 12 objects: exactly at the limit of items.
   EXPECT_EQ(run({L"_R", L"2", L"3", L"1", L"1"}), ZV_NORMAL);
-  EXPECT_EQ(drawing().entityIds().size(), 12u) << "exactly at the limit is allowed";
+  EXPECT_EQ(drawing().entityIds().size(), 12u);
+  EXPECT_EQ(run({L"_P", L"0,0", L"6", L"", L"_Y"}, {line}), ZV_NORMAL);
+  EXPECT_EQ(drawing().entityIds().size(), 12u + 5u);
 }
 
 TEST_F(ArrayRefusal, PersonIsAskedAgainForACountWithinMaxarray) {
-  ShareZVSysVar::setMAXARRAY(11);
+  ShareZVSysVar::setMAXARRAY(5);
   ListedInput user;
-  // Selection ends; 2 rows of 3 columns of both objects are 12 objects, refused; 2 columns
-  // are 8.
+  // Selection ends; 2 rows of 3 columns are 6 items, refused; 2 columns are 4, of both
+  // objects.
   user.type(L"").type(L"").type(L"2").type(L"3").type(L"2").type(L"1").type(L"1");
   SelectionOf set({line, circle});
   EXPECT_EQ(zvedCommandS(ZV_TYPE_TEXT, L"-ARRAY", ZV_TYPE_SELSET, set.name(), ZV_TYPE_END),
             ZV_NORMAL);
   EXPECT_EQ(user.left(), 0u);
   EXPECT_EQ(drawing().entityIds().size(), 8u);
-  EXPECT_TRUE(commandLineShows(L"12 objects, more than MAXARRAY allows (11)"));
+  EXPECT_TRUE(commandLineShows(L"6 items, more than MAXARRAY allows (5)"));
 }
 
-TEST_F(ArrayRefusal, ProductBeyondAnyIntIsRefused) {
+// 32767 x 32767 items are within the largest MAXARRAY, but not within any memory.
+TEST_F(ArrayRefusal, ArrayBeyondMemoryIsRefusedAndLeavesNothing) {
   ShareZVSysVar::setMAXARRAY(2147483647);
-  std::vector<ZvDbObjectId> many;
-  for (int i = 0; i < 3; ++i)
-    many.push_back(addEntity(std::make_unique<ZvDbCircle>(ZvGePoint3d{double(i), 0, 0}, 1)));
-  const size_t count = drawing().entityIds().size();
-  // 32767 x 32767 items of 3 objects: more than an int holds.
-  EXPECT_EQ(run({L"_R", L"32767", L"32767", L"1", L"1"}, many), ZV_ERROR);
-  EXPECT_EQ(drawing().entityIds().size(), count);
+  const std::string before = zvdbDxfText(drawing());
+  EXPECT_EQ(run({L"_R", L"32767", L"32767", L"1", L"1"}), ZV_ERROR);
+  EXPECT_EQ(zvdbDxfText(drawing()), before);
+  EXPECT_TRUE(commandLineShows(L"not enough memory for an array of 1073676289 items"));
 }
 
 TEST_F(ArrayRefusal, NothingSelectedEndsTheCommand) {

@@ -1,5 +1,5 @@
 // Waits for the user's answer to a prompt while the application keeps running.
-#include "interactive_input.h"
+#include "zvcore_interactive_input.h"
 #include <windows.h>
 
 ZvInputEvent InteractiveInput::next(const ZvInputRequest& request) {

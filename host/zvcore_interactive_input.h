@@ -1,11 +1,12 @@
-// The user as a source of input: a prompt waits in a nested message loop until the
-// command line, the drawing view or Escape delivers one event.
+// The user as a source of input: a prompt waits in a nested message loop until a window of
+// the host (the command line, the drawing view) delivers one event.
 #pragma once
 #include <functional>
 #include <optional>
 #include "zvcore_input.h"
+#include "zvexport.h"
 
-class InteractiveInput : public ZvInputSource {
+class ZV_CORE_API InteractiveInput : public ZvInputSource {
  public:
   bool available() const override { return accepting_; }
   ZvInputEvent next(const ZvInputRequest& request) override;
