@@ -71,6 +71,8 @@ void applyTemplateHelpIds(HWND dialog, const DLGTEMPLATE* dialogTemplate)
         reader.skipNameOrOrdinal(); // title
         WORD extraBytes = reader.word();
         reader.skip(extraBytes);
-        giveHelpId(::GetDlgItem(dialog, (int)id), helpId);
+        // Only items that name a help id look their window up: on Wine each GetDlgItem lists
+        // the dialog's children anew through the server.
+        if (helpId) giveHelpId(::GetDlgItem(dialog, (int)id), helpId);
     }
 }
