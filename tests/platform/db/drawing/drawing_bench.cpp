@@ -50,10 +50,10 @@ int main() {
   RunTimes times;
   for (int run = 0; run < kRuns; ++run)
     if (!timeOneRun(times)) return 1;
-  const std::string lines = std::to_string(kLines) + " lines";
-  bench::printFigure(("create " + lines).c_str(), times.create);
-  bench::printFigure(("roll back " + lines + " created").c_str(), times.rollBack);
-  bench::printFigure(("save " + lines + " as DXF").c_str(), times.save);
-  bench::printFigure(("read " + lines + " from DXF").c_str(), times.read);
+  const std::string count = std::to_string(kLines);
+  bench::printFigure(("create " + count + " lines").c_str(), times.create);
+  bench::printFigure(("roll back " + count + " created lines").c_str(), times.rollBack);
+  bench::printFigure(("save " + count + " lines as DXF").c_str(), times.save);
+  bench::printFigure(("read " + count + " lines from DXF").c_str(), times.read);
   return 0;
 }
