@@ -26,4 +26,3 @@ set_tests_properties(zvdb_dxf_ezdxf_check PROPERTIES FIXTURES_REQUIRED zvdb_dxf_
 # Not a test: prints items per second for building, rolling back and saving a large drawing.
 add_executable(zvdb_bench ${ZVDB_DRAWING_TESTS}/drawing_bench.cpp)
 target_link_libraries(zvdb_bench PRIVATE zvdb21)
-zv_register_benchmark(zvdb_bench)
