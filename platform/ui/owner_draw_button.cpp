@@ -20,20 +20,19 @@ COLORREF imageColour(char code, COLORREF background)
     }
 }
 
+// The rows' image written straight into the bitmap's memory: on Wine a screen-compatible
+// bitmap asks the server about the display, and every pixel set on its own is a call into
+// the graphics driver.
 BOOL buildImage(CBitmap& image, const ZvUiButtonImage& rows, COLORREF background)
 {
     image.DeleteObject();
-    CDC screen;
-    screen.Attach(::GetDC(nullptr));
-    BOOL made = image.CreateCompatibleBitmap(&screen, rows.width, rows.height);
-    ::ReleaseDC(nullptr, screen.Detach());
-    if (!made) return FALSE;
-    CDC memory;
-    if (!memory.CreateCompatibleDC(nullptr)) return FALSE;
-    CBitmap* previous = memory.SelectObject(&image);
+    DWORD* pixel = nullptr;
+    if (!image.CreateTopDownDIBSection(rows.width, rows.height, &pixel)) return FALSE;
     for (int y = 0; y < rows.height; ++y)
-        for (int x = 0; x < rows.width; ++x) memory.SetPixel(x, y, imageColour(rows.rows[y][x], background));
-    memory.SelectObject(previous);
+        for (int x = 0; x < rows.width; ++x) {
+            const COLORREF colour = imageColour(rows.rows[y][x], background);
+            *pixel++ = GetBValue(colour) | (GetGValue(colour) << 8) | (GetRValue(colour) << 16);
+        }
     return TRUE;
 }
 

@@ -76,6 +76,9 @@ public:
     BOOL LoadMappedBitmap(UINT id, UINT flags = 0, LPCOLORMAP map = nullptr, int mapSize = 0);
     BOOL CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
     BOOL CreateCompatibleBitmap(class CDC* dc, int width, int height);
+    // A 32-bit DIB section, top row first; *pixels points at its width * height pixels
+    // (0x00RRGGBB) for the caller to write. Selectable into a DC of any format.
+    BOOL CreateTopDownDIBSection(int width, int height, DWORD** pixels);
     int GetBitmap(BITMAP* out) const;
     operator HBITMAP() const { return (HBITMAP)m_hObject; }
     static CBitmap* FromHandle(HBITMAP handle);

@@ -189,8 +189,8 @@ void DDX_Check(CDataExchange* dx, int id, int& value)
 void DDX_Control(CDataExchange* dx, int id, CWnd& control)
 {
     if (control.m_hWnd) return;
-    dx->PrepareCtrl(id);
-    if (!control.SubclassDlgItem((UINT)id, dx->m_pDlgWnd)) throw CUserException();
+    // The window found once: on Wine every look-up by id lists the children through the server.
+    if (!control.SubclassWindow(dx->PrepareCtrl(id))) throw CUserException();
 }
 
 void DDV_MinMaxInt(CDataExchange* dx, int value, int minValue, int maxValue)

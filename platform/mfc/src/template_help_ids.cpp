@@ -1,7 +1,9 @@
 // Walks an extended dialog template (DLGTEMPLATEEX and its DLGITEMTEMPLATEEX items) for
 // the help ids of the dialog and its controls.
 #include "template_help_ids.h"
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace {
 class TemplateReader {
@@ -62,6 +64,9 @@ void applyTemplateHelpIds(HWND dialog, const DLGTEMPLATE* dialogTemplate)
         reader.skip(sizeof(WORD) + sizeof(WORD) + 2); // size, weight, italic, charset
         reader.skipText();
     }
+    // Ids already given: GetDlgItem finds the same first window again, which has its help
+    // id by then (labels share the id -1).
+    std::vector<DWORD> givenIds;
     for (WORD i = 0; i < itemCount; ++i) {
         reader.alignToDword();
         DWORD helpId = reader.dword();
@@ -71,6 +76,10 @@ void applyTemplateHelpIds(HWND dialog, const DLGTEMPLATE* dialogTemplate)
         reader.skipNameOrOrdinal(); // title
         WORD extraBytes = reader.word();
         reader.skip(extraBytes);
+        // Only items that name a help id for an id not given yet look their window up: on
+        // Wine each GetDlgItem lists the dialog's children anew through the server.
+        if (!helpId || std::find(givenIds.begin(), givenIds.end(), id) != givenIds.end()) continue;
+        givenIds.push_back(id);
         giveHelpId(::GetDlgItem(dialog, (int)id), helpId);
     }
 }

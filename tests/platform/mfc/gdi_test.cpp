@@ -2,6 +2,8 @@
 // hands back the previous object.
 #include "afxwin.h"
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -66,5 +68,28 @@ TEST(GdiWrappers, TemporaryWrappersNeverDeleteWhatTheyWrap)
     EXPECT_EQ(GetObjectType(owned), (DWORD)OBJ_BRUSH);
     DeleteObject(owned);
     CGdiObject::DeleteTempMap();
+}
+TEST(GdiWrappers, TopDownDibSectionHoldsThePixelsWrittenTopRowFirst)
+{
+    // 0x00RRGGBB (bytes blue, green, red, unused): the first row, then the second.
+    const DWORD written[] = {0x00FF0000, 0x0000FF00, 0x000000FF, 0x00102030, 0x00C0C0C0, 0x00000000};
+    const COLORREF expected[] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255),
+                                 RGB(0x10, 0x20, 0x30), RGB(192, 192, 192), RGB(0, 0, 0)};
+    CBitmap bitmap;
+    DWORD* pixels = nullptr;
+    ASSERT_TRUE(bitmap.CreateTopDownDIBSection(3, 2, &pixels));
+    ASSERT_NE(pixels, nullptr);
+    std::copy(std::begin(written), std::end(written), pixels);
+    BITMAP info = {};
+    ASSERT_TRUE(bitmap.GetBitmap(&info));
+    EXPECT_EQ(info.bmWidth, 3);
+    EXPECT_EQ(info.bmHeight, 2);
+    EXPECT_EQ(info.bmBitsPixel, 32);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CBitmap* previous = dc.SelectObject(&bitmap);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(dc.GetPixel(i % 3, i / 3), expected[i]) << "pixel " << i % 3 << ", " << i / 3;
+    dc.SelectObject(previous);
 }
 } // namespace
