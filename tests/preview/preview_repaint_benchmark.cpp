@@ -9,6 +9,7 @@
 #include <numbers>
 #include <vector>
 
+#include "bench_figures.h"
 #include "preview_host.h"
 #include "preview_redraw.h"
 
@@ -35,9 +36,7 @@ void timeRepaints(const char* figure, zvarray::CPreviewWnd& pane, int runs) {
     QueryPerformanceCounter(&end);
     times.push_back(elapsedMilliseconds(start, end, frequency));
   }
-  std::sort(times.begin(), times.end());
-  std::printf("bench: %s: median %.3f ms, fastest %.3f ms\n", figure, times[times.size() / 2],
-              times.front());
+  bench::printFigure(figure, times);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "resource_ids.h"
 #include "array_dialog_window.h"
+#include "bench_figures.h"
 #include "zvcore_host.h"
 #include "zvcore_input.h"
 #include "zvcore_rx.h"
@@ -101,11 +102,6 @@ double milliseconds(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-void printFigure(const char* figure, std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  std::printf("bench: %s: median %.1f ms, fastest %.1f ms\n", figure, values[values.size() / 2], values.front());
-}
-
 }  // namespace
 
 int main() {
@@ -141,7 +137,7 @@ int main() {
   zvcoreSetScriptSource(nullptr);
   zvrxUnloadModule(L"ZvArray.plg", false);
   DestroyWindow(mainWindow);
-  printFigure("preview of 100000 copies, click to question", toQuestion);
-  printFigure("preview of 100000 copies, answer to dialog shown over the restored drawing", toShownAgain);
+  bench::printFigure("preview of 100000 copies, click to question", toQuestion);
+  bench::printFigure("preview of 100000 copies, answer to dialog shown over the restored drawing", toShownAgain);
   return 0;
 }
