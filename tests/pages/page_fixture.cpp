@@ -1,4 +1,4 @@
-// The rectangular page in the real Array dialog.
+// Either page in the real Array dialog.
 #include "page_fixture.h"
 
 #include <cmath>
@@ -10,13 +10,13 @@
 
 namespace zvtest {
 
-void RectangularPageTest::SetUp() {
+void PageTest::SetUp() {
   ArrayFrameTest::SetUp();
   preselect({addLine(kLineX, kLineY)});
   zvcoreClearCommandJournal();
 }
 
-void RectangularPageTest::waitFocus(HWND window) const {
+void PageTest::waitFocus(HWND window) const {
   waitUntil([&] { return focus() == window; }, "the focus on " + describeWindow(window));
 }
 
@@ -60,12 +60,12 @@ std::wstring displayedDistance(double value) {
   return text;
 }
 
-void RectangularPageTest::startOver() {
+void PageTest::startOver() {
   TearDown();
   SetUp();
 }
 
-void RectangularPageTest::replaceText(HWND edit, const std::wstring& text) const {
+void PageTest::replaceText(HWND edit, const std::wstring& text) const {
   if (focus() != edit) {
     // Alternate ends of the edit, so that two clicks on it in a row are never one double
     // click.
@@ -80,7 +80,7 @@ void RectangularPageTest::replaceText(HWND edit, const std::wstring& text) const
   typeText(text);
 }
 
-void RectangularPageTest::enterText(HWND edit, const std::wstring& text) const {
+void PageTest::enterText(HWND edit, const std::wstring& text) const {
   replaceText(edit, text);
   pressKey(VK_TAB);
   waitIdle();

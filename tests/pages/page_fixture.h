@@ -1,5 +1,5 @@
-// The rectangular page in the real Array dialog: a selected line far from the origin (so
-// that typed points never snap to it), and what the host shows of the page's values.
+// Either page in the real Array dialog: a selected line far from the origin (so that typed
+// points never snap to it), typing into edits, and what the host shows of the values.
 #pragma once
 #include <windows.h>
 
@@ -10,7 +10,7 @@
 
 namespace zvtest {
 
-class RectangularPageTest : public ArrayFrameTest {
+class PageTest : public ArrayFrameTest {
  protected:
   void SetUp() override;
   // Waits until the dialog's thread has the keyboard focus on window (script thread).
@@ -28,6 +28,8 @@ class RectangularPageTest : public ArrayFrameTest {
   static constexpr double kLineX = 100.0;
   static constexpr double kLineY = 100.0;
 };
+
+using RectangularPageTest = PageTest;
 
 // The arguments of the last run of the array command (empty when it did not run).
 std::vector<std::wstring> arrayArguments();
