@@ -116,7 +116,10 @@ void CRArray::commitCount(BOOL (CRArray::*isValid)() const, void (CRArray::*show
   }
   CString text;
   GetDlgItemText(editId, text);
-  field = static_cast<short>(_wtoi(text));
+  const short count = static_cast<short>(_wtoi(text));
+  // Passing through the edit without changing the count repaints nothing.
+  if (count == field && paneField == field) return;
+  field = count;
   paneField = field;
   parentFrame->RedrawPreview();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cwchar>
 
+#include "resource_ids.h"
 #include "zvcore_journal.h"
 #include "zvdb.h"
 #include "zvdb_units.h"
@@ -84,6 +85,35 @@ void PageTest::enterText(HWND edit, const std::wstring& text) const {
   replaceText(edit, text);
   pressKey(VK_TAB);
   waitIdle();
+}
+
+void PageTest::passThroughEdits(HWND dialog, const std::vector<int>& edits) const {
+  for (int id : edits) {
+    HWND edit = waitForControl(dialog, id);
+    if (!isEnabled(edit)) continue;
+    step("through " + std::to_string(id), [&] {
+      click(edit);
+      waitFocus(edit);
+      pressKey(VK_TAB);
+      waitIdle();
+    });
+  }
+  HWND first = waitForControl(dialog, edits.front());
+  click(first);
+  const RECT page = windowRect(GetParent(first));
+  clickAt(POINT{page.right - 4, page.bottom - 4});
+  waitIdle();
+}
+
+std::vector<std::wstring> editTexts(HWND dialog, const std::vector<int>& edits) {
+  std::vector<std::wstring> texts;
+  for (int id : edits) texts.push_back(windowText(waitForControl(dialog, id)));
+  return texts;
+}
+
+void closeWithCancel(HWND dialog) {
+  click(waitForControl(dialog, IDCANCEL));
+  waitDestroyed(dialog);
 }
 
 bool wholeTextSelected(HWND edit) {

@@ -20,6 +20,9 @@ class PageTest : public ArrayFrameTest {
   void replaceText(HWND edit, const std::wstring& text) const;
   // Replaces the text and leaves the edit with Tab, so that it checks and commits it.
   void enterText(HWND edit, const std::wstring& text) const;
+  // Leaves each enabled edit without typing: clicked, then left with Tab; and at the end a
+  // click on a bare spot of the page that holds the first.
+  void passThroughEdits(HWND dialog, const std::vector<int>& edits) const;
   // Picks start from the values a dialog opens with: the module is loaded afresh and the
   // line selected again.
   void startOver();
@@ -41,6 +44,11 @@ std::wstring commandColumnDistance();
 // The number texts the module gives the host (16 decimals) and the host's display text.
 std::wstring commandNumber(double value);
 std::wstring displayedDistance(double value);
+
+// The texts of the edits, in the order given.
+std::vector<std::wstring> editTexts(HWND dialog, const std::vector<int>& edits);
+// Clicks Cancel and waits until the dialog has gone.
+void closeWithCancel(HWND dialog);
 
 // Whether the edit's whole text is selected.
 bool wholeTextSelected(HWND edit);

@@ -1,6 +1,9 @@
 // A whole-page check commits every edited value at once without repainting the preview for
-// each; a value committed on its own repaints it.
+// each; a value committed on its own repaints it; leaving an edit untouched changes nothing.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "page_fixture.h"
 #include "pane_watch.h"
@@ -34,6 +37,19 @@ TEST_F(PageValidationRepaintTest, TheWholePageCheckDoesNotRepaintThePreview) {
     EXPECT_FALSE(messageBoxOpen());
     click(waitForControl(dialog, IDCANCEL));
     waitDestroyed(dialog);
+  });
+}
+
+TEST_F(PageValidationRepaintTest, LeavingEditsTheUserHasNotTouchedChangesNothing) {
+  const std::vector<int> edits = {IDC_ROWS, IDC_COLUMNS, IDC_ROW_OFFSET, IDC_COLUMN_OFFSET, IDC_ARRAY_ANGLE};
+  runWithDialog([&](HWND dialog) {
+    const std::vector<std::wstring> before = editTexts(dialog, edits);
+    PaneWatch pane(waitForControl(dialog, IDC_PREVIEW_PANE));
+    passThroughEdits(dialog, edits);
+    EXPECT_FALSE(messageBoxOpen());
+    EXPECT_EQ(editTexts(dialog, edits), before);
+    EXPECT_EQ(pane.paints(), 0) << "the preview was repainted";
+    closeWithCancel(dialog);
   });
 }
 

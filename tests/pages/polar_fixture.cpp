@@ -46,6 +46,23 @@ void PolarPageTest::expand(HWND dialog) const {
   waitIdle();
 }
 
+void PolarPageTest::typeBasePoint(HWND dialog) const {
+  expand(dialog);
+  click(waitForControl(dialog, IDC_DEFAULT_BASE_POINT));
+  waitEnabled(waitForControl(dialog, IDC_BASE_POINT_X), true);
+}
+
+void PolarPageTest::expectRefused(HWND dialog, int editId, const std::wstring& text, const std::wstring& warning,
+                                  int focusId) const {
+  HWND edit = waitForControl(dialog, editId);
+  enterText(edit, text);
+  EXPECT_EQ(answerWarning(), warning);
+  regainForeground(dialog);
+  waitFocus(waitForControl(dialog, focusId));
+  EXPECT_FALSE(messageBoxOpen()) << "one warning per refusal";
+  EXPECT_EQ(windowText(edit), text);
+}
+
 void PolarPageTest::clickPick(HWND dialog, int button) const {
   click(waitForControl(dialog, button));
   waitVisible(dialog);

@@ -21,6 +21,12 @@ class PolarPageTest : public PageTest {
   void chooseMethod(HWND dialog, int method) const;
   // Clicks More and waits for the base point section.
   void expand(HWND dialog) const;
+  // Expands and unchecks the default base point, so that the base point can be typed.
+  void typeBasePoint(HWND dialog) const;
+  // Types the text, leaves the edit with Tab, and expects the warning with the focus back
+  // on focusId and the typed text kept for correcting.
+  void expectRefused(HWND dialog, int editId, const std::wstring& text, const std::wstring& warning,
+                     int focusId) const;
   // Clicks a button and waits until the dialog is back from its pick.
   void clickPick(HWND dialog, int button) const;
 };
