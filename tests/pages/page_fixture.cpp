@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cwchar>
 
+#include "pane_watch.h"
 #include "resource_ids.h"
 #include "zvcore_journal.h"
 #include "zvdb.h"
@@ -103,6 +104,15 @@ void PageTest::passThroughEdits(HWND dialog, const std::vector<int>& edits) cons
   const RECT page = windowRect(GetParent(first));
   clickAt(POINT{page.right - 4, page.bottom - 4});
   waitIdle();
+}
+
+void PageTest::expectPassingThroughChangesNothing(HWND dialog, const std::vector<int>& edits) const {
+  const std::vector<std::wstring> before = editTexts(dialog, edits);
+  PaneWatch pane(waitForControl(dialog, IDC_PREVIEW_PANE));
+  passThroughEdits(dialog, edits);
+  EXPECT_FALSE(messageBoxOpen());
+  EXPECT_EQ(editTexts(dialog, edits), before);
+  EXPECT_EQ(pane.paints(), 0) << "the preview was repainted";
 }
 
 std::vector<std::wstring> editTexts(HWND dialog, const std::vector<int>& edits) {

@@ -23,6 +23,9 @@ class PageTest : public ArrayFrameTest {
   // Leaves each enabled edit without typing: clicked, then left with Tab; and at the end a
   // click on a bare spot of the page that holds the first.
   void passThroughEdits(HWND dialog, const std::vector<int>& edits) const;
+  // Passes through the edits as above and expects no text changed, no warning and no
+  // repaint of the preview.
+  void expectPassingThroughChangesNothing(HWND dialog, const std::vector<int>& edits) const;
   // Picks start from the values a dialog opens with: the module is loaded afresh and the
   // line selected again.
   void startOver();

@@ -43,12 +43,7 @@ TEST_F(PageValidationRepaintTest, TheWholePageCheckDoesNotRepaintThePreview) {
 TEST_F(PageValidationRepaintTest, LeavingEditsTheUserHasNotTouchedChangesNothing) {
   const std::vector<int> edits = {IDC_ROWS, IDC_COLUMNS, IDC_ROW_OFFSET, IDC_COLUMN_OFFSET, IDC_ARRAY_ANGLE};
   runWithDialog([&](HWND dialog) {
-    const std::vector<std::wstring> before = editTexts(dialog, edits);
-    PaneWatch pane(waitForControl(dialog, IDC_PREVIEW_PANE));
-    passThroughEdits(dialog, edits);
-    EXPECT_FALSE(messageBoxOpen());
-    EXPECT_EQ(editTexts(dialog, edits), before);
-    EXPECT_EQ(pane.paints(), 0) << "the preview was repainted";
+    expectPassingThroughChangesNothing(dialog, edits);
     closeWithCancel(dialog);
   });
 }

@@ -232,12 +232,7 @@ TEST_F(PolarEditsTest, LeavingEditsTheUserHasNotTouchedChangesNothing) {
     runOnPolarPage([&](HWND dialog) {
       chooseMethod(dialog, method);
       typeBasePoint(dialog);
-      const std::vector<std::wstring> before = editTexts(dialog, edits);
-      PaneWatch pane(waitForControl(dialog, IDC_PREVIEW_PANE));
-      passThroughEdits(dialog, edits);
-      EXPECT_FALSE(messageBoxOpen());
-      EXPECT_EQ(editTexts(dialog, edits), before);
-      EXPECT_EQ(pane.paints(), 0) << "the preview was repainted";
+      expectPassingThroughChangesNothing(dialog, edits);
       closeWithCancel(dialog);
     });
   }
