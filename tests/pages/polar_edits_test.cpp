@@ -148,6 +148,30 @@ TEST_F(PolarEditsTest, WithoutLimitCheckingOrWithoutADrawingAnyCoordinatePasses)
   }
 }
 
+// The check commits what the edit holds but leaves its text, and repaints nothing; leaving
+// the edit afterwards commits it once more and shows it in display form.
+TEST_F(PolarEditsTest, TheWholePageCheckRewritesAndRepaintsNothing) {
+  runOnPolarPage([&](HWND dialog) {
+    PaneWatch pane(waitForControl(dialog, IDC_PREVIEW_PANE));
+    HWND centerX = waitForControl(dialog, IDC_CENTER_X);
+    replaceText(centerX, L"5.5");
+    waitIdle();
+    pane.resetPaints();
+    // Alt+Q is no mnemonic of the dialog.
+    pressKey('Q', kAlt);
+    waitIdle();
+    EXPECT_FALSE(messageBoxOpen());
+    EXPECT_EQ(windowText(centerX), L"5.5");
+    EXPECT_EQ(pane.paints(), 0);
+    pressKey(VK_TAB);
+    waitIdle();
+    EXPECT_EQ(windowText(centerX), displayedDistance(5.5));
+    EXPECT_GT(pane.paints(), 0);
+    EXPECT_EQ(pane.lastPainted().centerX, 5.5);
+    closeWithCancel(dialog);
+  });
+}
+
 TEST_F(PolarEditsTest, ARefusedCountIsRefusedAgainByAnAltKeyWithoutBeingTouched) {
   runOnPolarPage([&](HWND dialog) {
     expectRefused(dialog, IDC_ITEM_COUNT, L"0", countWarning(), IDC_ITEM_COUNT);

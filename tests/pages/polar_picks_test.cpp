@@ -184,6 +184,52 @@ TEST_F(PolarPicksTest, MoreShowsTheBasePointSectionAndLessHidesItAgain) {
   });
 }
 
+// The expanded state survives a switch of the array type: the rectangular page is shown at
+// the compact height, and the polar page comes back expanded.
+TEST_F(PolarPicksTest, TheExpandedPageShrinksForTheRectangularTypeAndGrowsBack) {
+  runOnPolarPage([&](HWND dialog) {
+    const int compactHeight = heightOf(dialog);
+    expand(dialog);
+    const int fullHeight = heightOf(dialog);
+    click(waitForControl(dialog, IDC_TYPE_RECTANGULAR));
+    waitIdle();
+    EXPECT_EQ(heightOf(dialog), compactHeight);
+    EXPECT_TRUE(isVisible(waitForControl(dialog, IDC_PAGE_AREA_COMPACT)));
+    EXPECT_FALSE(isVisible(waitForControl(dialog, IDC_PAGE_AREA_FULL)));
+    click(waitForControl(dialog, IDC_TYPE_POLAR));
+    waitIdle();
+    EXPECT_EQ(heightOf(dialog), fullHeight);
+    expectLayout(layoutOf(dialog), Layout{false, true, true, true, false, true});
+    closeWithCancel(dialog);
+  });
+}
+
+// The arrow pictures come from the resource library with their light grey background
+// turned into the button face.
+TEST_F(PolarPicksTest, MoreAndLessShowTheirArrowsOnTheButtonFace) {
+  runOnPolarPage([&](HWND dialog) {
+    for (int id : {IDC_MORE, IDC_LESS}) {
+      SCOPED_TRACE(id);
+      if (id == IDC_LESS) expand(dialog);
+      HWND button = waitForControl(dialog, id);
+      waitIdle();
+      const Image picture = captureClient(button);
+      int black = 0, lightGrey = 0;
+      for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+          black += picture.pixel(x, y) == RGB(0, 0, 0);
+          lightGrey += picture.pixel(x, y) == RGB(192, 192, 192);
+        }
+      // The arrow has 36 black pixels; the label's text adds its own.
+      EXPECT_GE(black, 36);
+      if (GetSysColor(COLOR_BTNFACE) != RGB(192, 192, 192)) {
+        EXPECT_EQ(lightGrey, 0) << "the bitmap's background was drawn unmapped";
+      }
+    }
+    closeWithCancel(dialog);
+  });
+}
+
 TEST_F(PolarPicksTest, CheckingTheDefaultBasePointTakesTheObjectsPointAndLeavesTheCentre) {
   runOnPolarPage([&](HWND dialog) {
     typeBasePoint(dialog);
@@ -212,6 +258,20 @@ TEST_F(PolarPicksTest, CheckingTheDefaultBasePointTakesTheObjectsPointAndLeavesT
     EXPECT_EQ(windowText(waitForControl(dialog, IDC_BASE_POINT_X)), displayedDistance(0))
         << "nothing selected: the origin";
     EXPECT_EQ(windowText(waitForControl(dialog, IDC_BASE_POINT_Y)), displayedDistance(0));
+    closeWithCancel(dialog);
+  });
+}
+
+TEST_F(PolarPicksTest, AMethodChangeReachesThePreviewWithItsDerivedValue) {
+  runOnPolarPage([&](HWND dialog) {
+    PaneWatch pane(waitForControl(dialog, IDC_PREVIEW_PANE));
+    chooseMethod(dialog, 2);
+    enterText(waitForControl(dialog, IDC_ITEM_ANGLE), L"45");
+    const PanePolarValues shown = pane.lastPainted();
+    EXPECT_EQ(shown.polarMethod, 2);
+    EXPECT_EQ(shown.itemCount, 8);
+    EXPECT_NEAR(shown.itemAngle, kFullTurn / 8, 1e-12);
+    EXPECT_EQ(shown.fillAngle, kFullTurn);
     closeWithCancel(dialog);
   });
 }
