@@ -360,7 +360,8 @@ BOOL CPolarArray::validateItemCount() {
   edit->GetWindowText(text);
   settings->itemCount = leadingInteger(text);
   if (settings->itemCount == 1) {
-    if (settings->itemAngle > std::fabs(settings->fillAngle)) return refuseValue(IDS_ONE_ITEM_FILL_ANGLE, IDC_FILL_ANGLE);
+    if (settings->itemAngle > std::fabs(settings->fillAngle))
+      return refuseValue(IDS_ONE_ITEM_FILL_ANGLE, IDC_FILL_ANGLE);
     if (settings->polarMethod == 2 || (settings->itemAngle == settings->fillAngle && isFullTurn(settings->fillAngle)))
       return refuseValue(IDS_ONE_ITEM_ITEM_ANGLE, IDC_ITEM_ANGLE);
   }

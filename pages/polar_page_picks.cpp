@@ -101,7 +101,8 @@ void CPolarArray::showBaseSection(bool shown) {
   if (hadFocus && visible) GotoDlgCtrl(visible);
   for (int id : {IDC_BASE_POINT_SECTION, IDC_DEFAULT_BASE_POINT})
     if (CWnd* control = GetDlgItem(id)) control->ShowWindow(shown ? SW_SHOW : SW_HIDE);
-  if (CWnd* compactArea = parentFrame->GetDlgItem(IDC_PAGE_AREA_COMPACT)) compactArea->ShowWindow(shown ? SW_HIDE : SW_SHOW);
+  if (CWnd* compactArea = parentFrame->GetDlgItem(IDC_PAGE_AREA_COMPACT))
+    compactArea->ShowWindow(shown ? SW_HIDE : SW_SHOW);
   if (CWnd* fullArea = parentFrame->GetDlgItem(IDC_PAGE_AREA_FULL)) fullArea->ShowWindow(shown ? SW_SHOW : SW_HIDE);
 }
 

@@ -77,9 +77,12 @@ TEST_F(PolarEditsTest, BadDistancesAndAnglesAreRefusedWithTheirMessages) {
     const wchar_t* text;
     UINT warning;
   };
-  const Case cases[] = {{0, IDC_CENTER_X, L"abc", IDS_BAD_CENTER},     {0, IDC_CENTER_Y, L"1,2", IDS_BAD_CENTER},
-                        {0, IDC_BASE_POINT_X, L"abc", IDS_BAD_BASE_POINT}, {0, IDC_BASE_POINT_Y, L"x", IDS_BAD_BASE_POINT},
-                        {0, IDC_FILL_ANGLE, L"abc", IDS_BAD_FILL_ANGLE}, {1, IDC_ITEM_ANGLE, L"abc", IDS_BAD_ITEM_ANGLE},
+  const Case cases[] = {{0, IDC_CENTER_X, L"abc", IDS_BAD_CENTER},
+                        {0, IDC_CENTER_Y, L"1,2", IDS_BAD_CENTER},
+                        {0, IDC_BASE_POINT_X, L"abc", IDS_BAD_BASE_POINT},
+                        {0, IDC_BASE_POINT_Y, L"x", IDS_BAD_BASE_POINT},
+                        {0, IDC_FILL_ANGLE, L"abc", IDS_BAD_FILL_ANGLE},
+                        {1, IDC_ITEM_ANGLE, L"abc", IDS_BAD_ITEM_ANGLE},
                         {1, IDC_ITEM_ANGLE, L"-30", IDS_ITEM_ANGLE_NOT_POSITIVE}};
   runOnPolarPage([&](HWND dialog) {
     typeBasePoint(dialog);
