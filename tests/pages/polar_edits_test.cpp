@@ -9,6 +9,7 @@
 #include "pane_watch.h"
 #include "polar_fixture.h"
 #include "resource_ids.h"
+#include "script_input.h"
 #include "zvcore_variables.h"
 
 namespace {
@@ -127,6 +128,20 @@ TEST_F(PolarEditsTest, WhileLimitsAreCheckedCoordinatesOnTheLimitsPassAndBeyondT
         ASSERT_FALSE(messageBoxOpen());
       });
     }
+    closeWithCancel(dialog);
+  });
+}
+
+// The variable is read at each check: switched on while the dialog is open (here while it
+// has stepped aside for a pick, on the host's thread), it applies to the next value.
+TEST_F(PolarEditsTest, LimitCheckingSwitchedOnWhileTheDialogIsOpenAppliesAtOnce) {
+  runOnPolarPage([&](HWND dialog) {
+    enterText(waitForControl(dialog, IDC_CENTER_X), L"100");
+    EXPECT_FALSE(messageBoxOpen());
+    ScriptInput script({ScriptInput::escape()});
+    script.beforeEachResponse([] { ShareZVSysVar::setLIMCHECK(1); });
+    clickPick(dialog, IDC_PICK_CENTER);
+    expectRefused(dialog, IDC_CENTER_X, L"99", moduleText(IDS_BAD_CENTER), IDC_CENTER_X);
     closeWithCancel(dialog);
   });
 }

@@ -290,6 +290,35 @@ TEST_F(PolarPicksTest, TheRotateCheckBoxReachesThePreview) {
   });
 }
 
+// A new selection brings its base point, and with it the default centre, into the page and
+// the preview; a centre the user gave stays.
+TEST_F(PolarPicksTest, ANewSelectionMovesTheBasePointAndTheDefaultCentre) {
+  for (bool centerGiven : {false, true}) {
+    SCOPED_TRACE(centerGiven ? "centre typed" : "default centre");
+    startOver();
+    addLine(0, 0);
+    ScriptInput script({typed(L"W -20,-20 20,20"), typed(L"")});
+    runOnPolarPage([&](HWND dialog) {
+      if (centerGiven) enterText(waitForControl(dialog, IDC_CENTER_X), L"53");
+      PaneWatch pane(waitForControl(dialog, IDC_PREVIEW_PANE));
+      click(waitForControl(dialog, IDC_SELECT_OBJECTS));
+      waitVisible(dialog);
+      regainForeground(dialog);
+      EXPECT_EQ(windowText(waitForControl(dialog, IDC_BASE_POINT_X)), displayedDistance(0));
+      EXPECT_EQ(windowText(waitForControl(dialog, IDC_BASE_POINT_Y)), displayedDistance(0));
+      const double centerX = centerGiven ? kCenterX : 3.0;
+      const double centerY = centerGiven ? kCenterY : 2.0;
+      EXPECT_EQ(windowText(waitForControl(dialog, IDC_CENTER_X)), displayedDistance(centerX));
+      EXPECT_EQ(windowText(waitForControl(dialog, IDC_CENTER_Y)), displayedDistance(centerY));
+      EXPECT_EQ(pane.lastPainted().basePointX, 0.0);
+      EXPECT_EQ(pane.lastPainted().centerX, centerX);
+      EXPECT_EQ(pane.lastPainted().centerY, centerY);
+      closeWithCancel(dialog);
+    });
+    EXPECT_EQ(script.prompts().size(), 2u);
+  }
+}
+
 // Halfway from the base point to the view centre, halves rounded away from zero, each axis
 // on its own within the limits; the initial centre (1, 1) stays where one falls outside.
 TEST_F(PolarPicksTest, TheDefaultCentreIsTheRoundedMidpointWithinTheLimits) {
