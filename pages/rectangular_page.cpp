@@ -6,6 +6,7 @@
 #include "afx_dataexchange.h"
 #include "array_frame.h"
 #include "count_text.h"
+#include "page_support.h"
 #include "preview_redraw.h"
 #include "resource_ids.h"
 #include "value_text.h"
@@ -101,25 +102,24 @@ void CRArray::showRowsError() { showCountError(IDC_ROWS); }
 void CRArray::showColumnsError() { showCountError(IDC_COLUMNS); }
 
 void CRArray::showCountError(int editId) {
-  // The box and the focus move back take the focus from the edit: no second check.
-  parentFrame->validateOnKillFocus = 0;
   CString text;
   text.Format(IDS_COUNT_OUT_OF_RANGE, kMinCount, kMaxCount);
-  MessageBox(text, nullptr, MB_ICONWARNING);
-  SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(::GetDlgItem(m_hWnd, editId)), 1);
-  parentFrame->validateOnKillFocus = 1;
+  reportRefusedValue(*this, *parentFrame, text, ::GetDlgItem(m_hWnd, editId), RefocusMode::SelectText);
 }
 
 void CRArray::commitCount(BOOL (CRArray::*isValid)() const, void (CRArray::*showError)(), int editId,
                           short& field, int& paneField) {
-  if (!parentFrame->validateOnKillFocus) return;
+  if (!killFocusChecks(*parentFrame)) return;
   if (!(this->*isValid)()) {
     (this->*showError)();
     return;
   }
   CString text;
   GetDlgItemText(editId, text);
-  field = static_cast<short>(_wtoi(text));
+  const short count = static_cast<short>(_wtoi(text));
+  // Passing through the edit without changing the count repaints nothing.
+  if (count == field && paneField == field) return;
+  field = count;
   paneField = field;
   parentFrame->RedrawPreview();
 }
@@ -142,24 +142,21 @@ void CRArray::OnColumnsKillFocus() {
 // ---- Distances and the angle -------------------------------------------------------------
 
 void CRArray::OnAngleChange() {
-  if (!settingControlText) angleEdited = 1;
+  noteTyping(angleEdited);
 }
 
 void CRArray::OnRowOffsetChange() {
-  if (!settingControlText) rowOffsetEdited = 1;
+  noteTyping(rowOffsetEdited);
 }
 
 void CRArray::OnColumnOffsetChange() {
-  if (!settingControlText) columnOffsetEdited = 1;
+  noteTyping(columnOffsetEdited);
 }
 
 void CRArray::warnAndFocus(CWnd* edit, UINT warningId) {
-  parentFrame->validateOnKillFocus = 0;
   CString text;
   text.LoadString(warningId);
-  MessageBox(text, nullptr, MB_ICONWARNING);
-  edit->SetFocus();
-  parentFrame->validateOnKillFocus = 1;
+  reportRefusedValue(*this, *parentFrame, text, edit->m_hWnd, RefocusMode::Plain);
 }
 
 BOOL CRArray::checkDistance(int editId, int edited, double& field, UINT warningId) {
@@ -192,7 +189,7 @@ BOOL CRArray::validateArrayAngle() {
 
 void CRArray::commitEdited(int editId, int& edited, BOOL (CRArray::*check)(), void (*show)(CWnd*, double),
                            const double& value, double& paneValue) {
-  if (!parentFrame->validateOnKillFocus || !edited || !(this->*check)()) return;
+  if (!killFocusChecks(*parentFrame, edited) || !(this->*check)()) return;
   show(GetDlgItem(editId), value);
   paneValue = value;
   parentFrame->RedrawPreview();
@@ -230,10 +227,8 @@ BOOL CRArray::checkAllFields() {
 
 BOOL CRArray::ValidatePage() {
   // Reopened on failure too: a closed gate would freeze the pane for the rest of the run.
-  previewRedrawEnabled = 0;
-  const BOOL passed = checkAllFields();
-  previewRedrawEnabled = 1;
-  return passed;
+  const ScopedFlag redrawsHeld(previewRedrawEnabled, 0);
+  return checkAllFields();
 }
 
 BOOL CRArray::PreTranslateMessage(MSG* msg) {
@@ -245,16 +240,6 @@ BOOL CRArray::PreTranslateMessage(MSG* msg) {
 
 BOOL CRArray::OnHelpInfo(HELPINFO* info) { return OnPageHelp(info); }
 
-BOOL CRArray::OnPageHelp(HELPINFO* info) {
-  if (!info || info->iContextType != HELPINFO_WINDOW || !m_hWnd) return FALSE;
-  if (info->dwContextId == 0) {
-    POINT point = info->MousePos;
-    ScreenToClient(&point);
-    HWND child = ::ChildWindowFromPointEx(m_hWnd, point, CWP_SKIPDISABLED | CWP_SKIPINVISIBLE);
-    info->dwContextId = child ? ::GetWindowContextHelpId(child) : 0;
-  }
-  CKwUiBaseDialog::OnHelpInfo(info);
-  return TRUE;
-}
+BOOL CRArray::OnPageHelp(HELPINFO* info) { return showPageHelp(*this, info, CWP_SKIPDISABLED | CWP_SKIPINVISIBLE); }
 
 }  // namespace zvarray

@@ -83,8 +83,6 @@ class CRArray : public CZvUiDialog {
   void commitEdited(int editId, int& edited, BOOL (CRArray::*check)(), void (*show)(CWnd*, double),
                     const double& value, double& paneValue);
   BOOL checkAllFields();
-  // Hidden while the host's editor asks for the inputs, back afterwards.
-  void endPick();
   // Either distance from two points; the sign from the axis given (0 x, 1 y).
   void pickDistance(UINT firstPromptId, int signAxis, double& field);
   // The picked values shown in the edits and the pane.

@@ -1,7 +1,7 @@
 // CRArray's pick buttons: the angle, either distance and the unit cell given in the drawing.
 #include "array_frame.h"
+#include "page_support.h"
 #include "rectangular_page.h"
-#include "resource_library.h"
 #include "resource_ids.h"
 #include "zvcore_geometry.h"
 #include "zvcore_input.h"
@@ -12,14 +12,6 @@ namespace {
 
 // Condition bits for the point prompts of the picks.
 constexpr int kPickInputBits = 1024;
-
-// Prompts come from the resource library; the inputs themselves run outside the scope.
-CString loadPrompt(UINT id) {
-  ModuleResourceScope scope;
-  CString prompt;
-  prompt.LoadString(id);
-  return prompt;
-}
 
 int getPickPoint(const double* basePoint, UINT promptId, double* point) {
   const CString prompt = loadPrompt(promptId);
@@ -43,11 +35,6 @@ double signedDistance(const double (&first)[3], const double (&second)[3], int a
 
 }  // namespace
 
-void CRArray::endPick() {
-  ModuleResourceScope scope;
-  parentFrame->CompleteEditorCommand(TRUE);
-}
-
 void CRArray::copyValuesToPane() {
   CPreviewWnd& pane = parentFrame->previewPane;
   pane.rows = settings->rows;
@@ -68,7 +55,7 @@ void CRArray::OnPickAngle() {
   const CString prompt = loadPrompt(IDS_PROMPT_ARRAY_ANGLE);
   double angle = 0.0;
   const int result = getRawAngle(nullptr, prompt, &angle);
-  endPick();
+  endPick(*parentFrame);
   if (result != ZV_NORMAL) return;
   settings->arrayAngle = angle;
   showPickedValues();
@@ -78,7 +65,7 @@ void CRArray::pickDistance(UINT firstPromptId, int signAxis, double& field) {
   parentFrame->BeginEditorCommand();
   double first[3] = {}, second[3] = {};
   const int result = pickTwoPoints(firstPromptId, IDS_PROMPT_SECOND_POINT, first, second);
-  endPick();
+  endPick(*parentFrame);
   if (result != ZV_NORMAL) return;
   field = signedDistance(first, second, signAxis);
   showPickedValues();
@@ -97,7 +84,7 @@ void CRArray::OnPickUnitCell() {
     zvedInitGet(kPickInputBits, nullptr);
     result = zvedGetCorner(first, prompt, second);
   }
-  endPick();
+  endPick(*parentFrame);
   if (result != ZV_NORMAL) return;
   settings->rowOffset = second[1] - first[1];
   settings->columnOffset = second[0] - first[0];

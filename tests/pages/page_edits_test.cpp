@@ -17,11 +17,6 @@ using RectangularPageEditsTest = RectangularPageTest;
 
 std::wstring countWarning() { return moduleText(IDS_COUNT_OUT_OF_RANGE, {L"1", L"32767"}); }
 
-void closeWithCancel(HWND dialog) {
-  click(waitForControl(dialog, IDCANCEL));
-  waitDestroyed(dialog);
-}
-
 void closeWithOk(HWND dialog) {
   click(waitForControl(dialog, IDOK));
   waitDestroyed(dialog);

@@ -1,22 +1,24 @@
-// The rectangular page in the real Array dialog.
+// Either page in the real Array dialog.
 #include "page_fixture.h"
 
 #include <cmath>
 #include <cwchar>
 
+#include "pane_watch.h"
+#include "resource_ids.h"
 #include "zvcore_journal.h"
 #include "zvdb.h"
 #include "zvdb_units.h"
 
 namespace zvtest {
 
-void RectangularPageTest::SetUp() {
+void PageTest::SetUp() {
   ArrayFrameTest::SetUp();
   preselect({addLine(kLineX, kLineY)});
   zvcoreClearCommandJournal();
 }
 
-void RectangularPageTest::waitFocus(HWND window) const {
+void PageTest::waitFocus(HWND window) const {
   waitUntil([&] { return focus() == window; }, "the focus on " + describeWindow(window));
 }
 
@@ -60,12 +62,12 @@ std::wstring displayedDistance(double value) {
   return text;
 }
 
-void RectangularPageTest::startOver() {
+void PageTest::startOver() {
   TearDown();
   SetUp();
 }
 
-void RectangularPageTest::replaceText(HWND edit, const std::wstring& text) const {
+void PageTest::replaceText(HWND edit, const std::wstring& text) const {
   if (focus() != edit) {
     // Alternate ends of the edit, so that two clicks on it in a row are never one double
     // click.
@@ -80,10 +82,48 @@ void RectangularPageTest::replaceText(HWND edit, const std::wstring& text) const
   typeText(text);
 }
 
-void RectangularPageTest::enterText(HWND edit, const std::wstring& text) const {
+void PageTest::enterText(HWND edit, const std::wstring& text) const {
   replaceText(edit, text);
   pressKey(VK_TAB);
   waitIdle();
+}
+
+void PageTest::passThroughEdits(HWND dialog, const std::vector<int>& edits) const {
+  for (int id : edits) {
+    HWND edit = waitForControl(dialog, id);
+    if (!isEnabled(edit)) continue;
+    step("through " + std::to_string(id), [&] {
+      click(edit);
+      waitFocus(edit);
+      pressKey(VK_TAB);
+      waitIdle();
+    });
+  }
+  HWND first = waitForControl(dialog, edits.front());
+  click(first);
+  const RECT page = windowRect(GetParent(first));
+  clickAt(POINT{page.right - 4, page.bottom - 4});
+  waitIdle();
+}
+
+void PageTest::expectPassingThroughChangesNothing(HWND dialog, const std::vector<int>& edits) const {
+  const std::vector<std::wstring> before = editTexts(dialog, edits);
+  PaneWatch pane(waitForControl(dialog, IDC_PREVIEW_PANE));
+  passThroughEdits(dialog, edits);
+  EXPECT_FALSE(messageBoxOpen());
+  EXPECT_EQ(editTexts(dialog, edits), before);
+  EXPECT_EQ(pane.paints(), 0) << "the preview was repainted";
+}
+
+std::vector<std::wstring> editTexts(HWND dialog, const std::vector<int>& edits) {
+  std::vector<std::wstring> texts;
+  for (int id : edits) texts.push_back(windowText(waitForControl(dialog, id)));
+  return texts;
+}
+
+void closeWithCancel(HWND dialog) {
+  click(waitForControl(dialog, IDCANCEL));
+  waitDestroyed(dialog);
 }
 
 bool wholeTextSelected(HWND edit) {

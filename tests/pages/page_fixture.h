@@ -1,5 +1,5 @@
-// The rectangular page in the real Array dialog: a selected line far from the origin (so
-// that typed points never snap to it), and what the host shows of the page's values.
+// Either page in the real Array dialog: a selected line far from the origin (so that typed
+// points never snap to it), typing into edits, and what the host shows of the values.
 #pragma once
 #include <windows.h>
 
@@ -10,7 +10,7 @@
 
 namespace zvtest {
 
-class RectangularPageTest : public ArrayFrameTest {
+class PageTest : public ArrayFrameTest {
  protected:
   void SetUp() override;
   // Waits until the dialog's thread has the keyboard focus on window (script thread).
@@ -20,6 +20,12 @@ class RectangularPageTest : public ArrayFrameTest {
   void replaceText(HWND edit, const std::wstring& text) const;
   // Replaces the text and leaves the edit with Tab, so that it checks and commits it.
   void enterText(HWND edit, const std::wstring& text) const;
+  // Leaves each enabled edit without typing: clicked, then left with Tab; and at the end a
+  // click on a bare spot of the page that holds the first.
+  void passThroughEdits(HWND dialog, const std::vector<int>& edits) const;
+  // Passes through the edits as above and expects no text changed, no warning and no
+  // repaint of the preview.
+  void expectPassingThroughChangesNothing(HWND dialog, const std::vector<int>& edits) const;
   // Picks start from the values a dialog opens with: the module is loaded afresh and the
   // line selected again.
   void startOver();
@@ -28,6 +34,8 @@ class RectangularPageTest : public ArrayFrameTest {
   static constexpr double kLineX = 100.0;
   static constexpr double kLineY = 100.0;
 };
+
+using RectangularPageTest = PageTest;
 
 // The arguments of the last run of the array command (empty when it did not run).
 std::vector<std::wstring> arrayArguments();
@@ -39,6 +47,11 @@ std::wstring commandColumnDistance();
 // The number texts the module gives the host (16 decimals) and the host's display text.
 std::wstring commandNumber(double value);
 std::wstring displayedDistance(double value);
+
+// The texts of the edits, in the order given.
+std::vector<std::wstring> editTexts(HWND dialog, const std::vector<int>& edits);
+// Clicks Cancel and waits until the dialog has gone.
+void closeWithCancel(HWND dialog);
 
 // Whether the edit's whole text is selected.
 bool wholeTextSelected(HWND edit);

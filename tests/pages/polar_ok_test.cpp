@@ -1,0 +1,118 @@
+// OK on the polar page builds the array: every method, rotated and not, with the objects'
+// default base point or one typed or picked; the lines in the drawing are compared with the
+// positions computed here.
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "polar_fixture.h"
+#include "resource_ids.h"
+#include "script_input.h"
+#include "zvcore_variables.h"
+
+namespace {
+
+using namespace zvtest;
+
+using PolarOkTest = PolarPageTest;
+
+double degrees(double d) { return d * std::acos(-1.0) / 180.0; }
+
+std::vector<double> steps(int count, double step) {
+  std::vector<double> angles;
+  for (int k = 0; k < count; ++k) angles.push_back(k * degrees(step));
+  return angles;
+}
+
+struct Row {
+  const char* name;
+  // What the user does on the page before OK.
+  std::function<void(HWND)> fillIn;
+  double centerX, centerY;
+  double baseX, baseY;  // the point that travels the circle when the copies are not rotated
+  std::vector<double> angles;
+  bool rotated;
+};
+
+// The page opens with 4 items over a full circle, rotated, about the default centre (53, 52)
+// between the view centre and the line's star
+TEST_F(PolarOkTest, OkBuildsThePolarArrayThePageDescribes) {
+  const DrawnLine original{kLineX, kLineY, kLineX + 1, kLineY};
+  const Row rows[] = {
+      {"m0: the values the dialog opens with", [](HWND) {}, 53, 52, 100, 100, steps(4, 90), true},
+      {"m0: 3 items over 180, not rotated",
+       [this](HWND d) {
+         enterText(waitForControl(d, IDC_ITEM_COUNT), L"3");
+         enterText(waitForControl(d, IDC_FILL_ANGLE), L"180");
+         click(waitForControl(d, IDC_ROTATE_ITEMS));
+       },
+       53, 52, 100, 100, steps(3, 90), false},
+      {"m0: 3 items over -180 turn the other way",
+       [this](HWND d) {
+         enterText(waitForControl(d, IDC_ITEM_COUNT), L"3");
+         enterText(waitForControl(d, IDC_FILL_ANGLE), L"-180");
+       },
+       53, 52, 100, 100, steps(3, -90), true},
+      {"m1: 5 items at 72 about a typed centre",
+       [this](HWND d) {
+         enterText(waitForControl(d, IDC_CENTER_X), L"0");
+         enterText(waitForControl(d, IDC_CENTER_Y), L"0");
+         chooseMethod(d, 1);
+         enterText(waitForControl(d, IDC_ITEM_COUNT), L"5");
+         enterText(waitForControl(d, IDC_ITEM_ANGLE), L"72");
+       },
+       0, 0, 100, 100, steps(5, 72), true},
+      {"m2: 90 at 30 with a typed base point, not rotated",
+       [this](HWND d) {
+         chooseMethod(d, 2);
+         enterText(waitForControl(d, IDC_FILL_ANGLE), L"90");
+         enterText(waitForControl(d, IDC_ITEM_ANGLE), L"30");
+         typeBasePoint(d);
+         enterText(waitForControl(d, IDC_BASE_POINT_X), L"50");
+         enterText(waitForControl(d, IDC_BASE_POINT_Y), L"60");
+         click(waitForControl(d, IDC_ROTATE_ITEMS));
+       },
+       // The default centre followed the typed base point: (28, 32) from (50, 100), then
+       // halfway to (50, 60) the Y rounds from 32.25.
+       28, 32, 50, 60, steps(4, 30), false},
+      {"m0: a picked base point, not rotated",
+       [this](HWND d) {
+         enterText(waitForControl(d, IDC_CENTER_X), L"10");
+         typeBasePoint(d);
+         ScriptInput script({ScriptInput::line(L"40,50")});
+         clickPick(d, IDC_PICK_BASE_POINT);
+         click(waitForControl(d, IDC_ROTATE_ITEMS));
+       },
+       10, 52, 40, 50, steps(4, 90), false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    startOver();
+    runOnPolarPage([&](HWND dialog) {
+      row.fillIn(dialog);
+      ASSERT_FALSE(messageBoxOpen());
+      click(waitForControl(dialog, IDOK));
+      waitDestroyed(dialog);
+    });
+    EXPECT_TRUE(sameLines(drawnLines(), polarCopies(original, row.centerX, row.centerY, row.baseX, row.baseY,
+                                                    row.angles, row.rotated)));
+  }
+}
+
+// Clockwise angles: the fill typed as 90 turns the copies clockwise.
+TEST_F(PolarOkTest, WithClockwiseAnglesTheCopiesTurnClockwise) {
+  const DrawnLine original{kLineX, kLineY, kLineX + 1, kLineY};
+  ShareZVSysVar::setANGDIR(1);
+  runOnPolarPage([&](HWND dialog) {
+    chooseMethod(dialog, 2);
+    enterText(waitForControl(dialog, IDC_FILL_ANGLE), L"90");
+    enterText(waitForControl(dialog, IDC_ITEM_ANGLE), L"30");
+    EXPECT_EQ(windowText(waitForControl(dialog, IDC_ITEM_COUNT)), L"4");
+    click(waitForControl(dialog, IDOK));
+    waitDestroyed(dialog);
+  });
+  EXPECT_TRUE(sameLines(drawnLines(), polarCopies(original, 53, 52, 100, 100, steps(4, -30), true)));
+}
+
+}  // namespace
