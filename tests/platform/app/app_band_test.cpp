@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kHistoryId = 101;  // the command line's history in zvcad.exe
 constexpr int kViewId = 100;
 const COLORREF kBand = RGB(128, 0, 128);  // the view's band colour (rubber_band.h)
 // A band pixel lies this close to the band's edge; a drawn line keeps within it.
@@ -27,25 +26,9 @@ struct Edge {
   POINT from, to;
 };
 
-std::string narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
-
-bool endsWith(const std::wstring& text, const std::wstring& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 void typeLine(const std::wstring& text) {
   zvtest::typeText(text);
   zvtest::pressKey(VK_RETURN);
-}
-
-void waitForHistoryEnd(HWND main, const std::wstring& end) {
-  std::wstring history;
-  zvtest::waitUntil(
-      [&] {
-        history = controlText(main, kHistoryId);
-        return endsWith(history, end);
-      },
-      narrow(end), [&] { return narrow(history); });
 }
 
 double distanceToEdge(double x, double y, const Edge& edge) {
@@ -166,8 +149,8 @@ std::vector<Edge> rectangleEdges(POINT a, POINT b) {
 }
 
 TEST(AppBand, LineAndCornerBandsFollowTheMouseAndGo) {
-  const std::wstring folder = makeAppFolder(L"zvcad_band", {}, {});
-  AppProcess app(folder, L"");
+  const TempFolder folder = makeAppFolder(L"zvcad_band", {}, {});
+  AppProcess app(folder.path(), L"");
   ASSERT_TRUE(app.started());
   HWND main = app.waitForMainWindow(10000);
   ASSERT_NE(main, nullptr);

@@ -39,8 +39,8 @@ bool endsWith(const std::wstring& text, const std::wstring& end) {
 std::string narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
 TEST(AppTyping, CommandLineTakesRealKeys) {
-  const std::wstring folder = makeAppFolder(L"zvcad_typing", {L"zvtest_ok.plg"}, {"zvtest_ok.plg"});
-  AppProcess app(folder, L"");
+  const TempFolder folder = makeAppFolder(L"zvcad_typing", {L"zvtest_ok.plg"}, {"zvtest_ok.plg"});
+  AppProcess app(folder.path(), L"");
   ASSERT_TRUE(app.started());
   HWND main = app.waitForMainWindow(10000);
   ASSERT_NE(main, nullptr);
@@ -115,17 +115,6 @@ TEST(AppTyping, CommandLineTakesRealKeys) {
 }
 
 // Waits until the history ends with the text; the history's text then.
-std::wstring waitForHistoryEnd(HWND main, const std::wstring& end, const char* what) {
-  std::wstring history;
-  zvtest::waitUntil(
-      [&] {
-        history = controlText(main, kHistoryId);
-        return endsWith(history, end);
-      },
-      what, [&] { return narrow(history); });
-  return history;
-}
-
 struct Point2 {
   double x, y;
 };
@@ -149,10 +138,9 @@ void sendMouse(DWORD flags, DWORD data = 0) {
 }
 
 TEST(AppTyping, CircleByAPickThenPanAndWheel) {
-  const std::wstring folder = makeAppFolder(L"zvcad_mouse", {}, {});
-  const std::wstring saved = folder + L"\\circle.dxf";
-  DeleteFileW(saved.c_str());
-  AppProcess app(folder, L"");
+  const TempFolder folder = makeAppFolder(L"zvcad_mouse", {}, {});
+  const std::wstring saved = folder.file(L"circle.dxf");
+  AppProcess app(folder.path(), L"");
   ASSERT_TRUE(app.started());
   HWND main = app.waitForMainWindow(10000);
   ASSERT_NE(main, nullptr);
