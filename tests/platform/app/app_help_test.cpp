@@ -19,8 +19,6 @@ namespace {
 constexpr int kHistoryId = 101;  // the command line's history in zvcad.exe
 const wchar_t kDialogClass[] = L"#32770";
 
-std::string narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
-
 // A window of another process: its text comes with WM_GETTEXT.
 std::wstring textOf(HWND window) {
   wchar_t text[4096] = L"";

@@ -7,14 +7,7 @@
 
 namespace {
 
-constexpr int kHistoryId = 101;  // the command line's history in zvcad.exe
-
 std::wstring widen(const std::string& text) { return std::wstring(text.begin(), text.end()); }
-std::string narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
-
-bool endsWith(const std::wstring& text, const std::wstring& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
 
 // A copy, never a link: Wine refuses to delete a link to a library that the test process
 // itself has mapped (the C++ runtime), so the folder could not be removed.
@@ -152,7 +145,14 @@ std::wstring controlText(HWND window, int id) {
   return text;
 }
 
+std::string narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
+
+bool endsWith(const std::wstring& text, const std::wstring& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 std::wstring waitForHistoryEnd(HWND main, const std::wstring& end, const std::string& what) {
+  constexpr int kHistoryId = 101;  // zvcad.exe's command-line history
   std::wstring history;
   zvtest::waitUntil(
       [&] {

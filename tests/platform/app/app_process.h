@@ -47,6 +47,8 @@ std::string runToEnd(const std::wstring& folder, const std::wstring& arguments, 
 // A control's text, read from another process with WM_GETTEXT.
 std::wstring controlText(HWND window, int id);
 
-// Waits until the command-line history of zvcad.exe's main window ends with the text
-// (what: the awaited state a timeout names; the text itself when empty) and returns it.
+std::string narrow(const std::wstring& text);
+bool endsWith(const std::wstring& text, const std::wstring& end);
+// Waits until zvcad.exe's command-line history ends with the text (a test failure after the
+// time, naming what was awaited: the text itself unless said); the history then.
 std::wstring waitForHistoryEnd(HWND main, const std::wstring& end, const std::string& what = "");

@@ -32,12 +32,6 @@ void typeLine(const std::wstring& text) {
   zvtest::pressKey(VK_RETURN);
 }
 
-bool endsWith(const std::wstring& text, const std::wstring& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-std::string narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
-
 TEST(AppTyping, CommandLineTakesRealKeys) {
   const TempFolder folder = makeAppFolder(L"zvcad_typing", {L"zvtest_ok.plg"}, {"zvtest_ok.plg"});
   AppProcess app(folder.path(), L"");
@@ -114,7 +108,6 @@ TEST(AppTyping, CommandLineTakesRealKeys) {
   EXPECT_EQ(exitCode, 0u);
 }
 
-// Waits until the history ends with the text; the history's text then.
 struct Point2 {
   double x, y;
 };

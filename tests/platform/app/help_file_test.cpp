@@ -8,8 +8,6 @@
 
 namespace {
 
-std::string narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
-
 // A case's text written to a file in the folder, and read back.
 struct LoadedCase {
   std::wstring path;

@@ -19,8 +19,6 @@ namespace {
 // The help tag the frame gives itself and both pages.
 const wchar_t kDialogHelpTag[] = L"ArrayDialog";
 
-std::string narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
-
 std::vector<std::wstring> templateHelpTopics() {
   std::vector<std::wstring> topics;
   for (int id : {IDD_ARRAY_FRAME, IDD_RECT_PAGE, IDD_POLAR_PAGE}) {

@@ -13,8 +13,6 @@
 
 namespace {
 
-std::string narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
-
 std::wstring windowText(HWND window) {
   wchar_t text[4096] = L"";
   GetWindowTextW(window, text, 4096);
