@@ -42,15 +42,6 @@ void giveHelpId(HWND window, DWORD helpId)
 {
     if (window && helpId && ::GetWindowContextHelpId(window) == 0) ::SetWindowContextHelpId(window, helpId);
 }
-
-// The dialog manager makes the controls in template order, each after the one before, so
-// the children taken in turn match the items; an id alone cannot tell the labels apart,
-// which all share -1. A child that does not match falls back to the look-up by id.
-HWND controlOfItem(HWND dialog, HWND inTurn, DWORD id)
-{
-    if (inTurn && (WORD)::GetDlgCtrlID(inTurn) == (WORD)id) return inTurn;
-    return ::GetDlgItem(dialog, (int)id);
-}
 } // namespace
 
 void applyTemplateHelpIds(HWND dialog, const DLGTEMPLATE* dialogTemplate)
@@ -71,7 +62,6 @@ void applyTemplateHelpIds(HWND dialog, const DLGTEMPLATE* dialogTemplate)
         reader.skip(sizeof(WORD) + sizeof(WORD) + 2); // size, weight, italic, charset
         reader.skipText();
     }
-    HWND inTurn = ::GetWindow(dialog, GW_CHILD);
     for (WORD i = 0; i < itemCount; ++i) {
         reader.alignToDword();
         DWORD helpId = reader.dword();
@@ -81,7 +71,6 @@ void applyTemplateHelpIds(HWND dialog, const DLGTEMPLATE* dialogTemplate)
         reader.skipNameOrOrdinal(); // title
         WORD extraBytes = reader.word();
         reader.skip(extraBytes);
-        giveHelpId(controlOfItem(dialog, inTurn, id), helpId);
-        if (inTurn) inTurn = ::GetWindow(inTurn, GW_HWNDNEXT);
+        giveHelpId(::GetDlgItem(dialog, (int)id), helpId);
     }
 }

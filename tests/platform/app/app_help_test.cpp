@@ -1,8 +1,7 @@
 // Help in zvcad.exe through real input: F1 in a box of the rectangular page and of the
-// polar page of the Array dialog, F1 over a label while the focused button has no topic,
-// and the Help button open the help viewer on the topic written for it, with the title and
-// text of the shipped help file. Without the help file the viewer and the command line say
-// that it is missing.
+// polar page of the Array dialog, and its Help button, open the help viewer on the topic
+// written for it, with the title and text of the shipped help file. Without the help file
+// the viewer and the command line say that it is missing.
 #include <gtest/gtest.h>
 #include <functional>
 #include <string>
@@ -24,14 +23,6 @@ std::wstring textOf(HWND window) {
   wchar_t text[4096] = L"";
   if (window) SendMessageW(window, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text));
   return text;
-}
-
-// The child of a page with this text (the labels have no id of their own).
-HWND childWithText(HWND page, const std::wstring& text) {
-  for (HWND child = GetWindow(page, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (textOf(child) == text) return child;
-  }
-  return nullptr;
 }
 
 // The keyboard focus of the thread that runs the window.
@@ -126,19 +117,6 @@ TEST(AppHelp, F1InABoxAndTheHelpButtonOpenTheirTopics) {
          zvtest::pressKey(VK_F1);
        },
        L"ARRY_1037"},
-      {"F1 over the columns label, the focus on a button without a topic",
-       [](ArrayDialogSession& s) {
-         HWND help = s.control(IDHELP);
-         // Pressed and released beside it, the Help button takes the focus without a click.
-         zvtest::pressOn(help);
-         zvtest::releaseAt(zvtest::centreOf(s.control(IDC_PREVIEW_PANE)));
-         zvtest::waitUntil([&] { return focusOfThreadOf(s.dialog()) == help; }, "the focus on the Help button");
-         HWND label = childWithText(GetParent(s.control(IDC_COLUMNS)), L"Colu&mns:");
-         ASSERT_NE(label, nullptr);
-         zvtest::moveMouseTo(zvtest::centreOf(label));
-         zvtest::pressKey(VK_F1);
-       },
-       L"ARRY_1071"},
       {"F1 in the center X box of the polar page",
        [](ArrayDialogSession& s) {
          zvtest::click(s.control(IDC_TYPE_POLAR));

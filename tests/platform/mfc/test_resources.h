@@ -4,7 +4,6 @@
 #define IDD_ROUTING 100
 #define IDD_PAGE_HOST 101
 #define IDD_PAGE 102
-#define IDD_HELP_IDS 103
 
 #define IDC_FIRST 1001
 #define IDC_SECOND 1002
@@ -13,8 +12,6 @@
 #define IDC_RADIO_B 1005
 #define IDC_CHECK 1006
 #define IDC_PAGE_EDIT 2001
-#define IDC_HELP_FIRST 2101
-#define IDC_HELP_SECOND 2102
 
 #define IDS_GREETING 300
 #define IDS_LIBRARY_ONLY 301
