@@ -20,8 +20,10 @@ ZV_CORE_API HWND zvedGetMorvDwgView();
 ZV_CORE_API void zvcoreSetDrawingView(HWND view);
 
 // Opens a help topic through the viewer the application installed. Every call is
-// recorded. ZV_NORMAL when a viewer took it, ZV_ERROR (and a report) otherwise.
+// recorded. ZV_NORMAL when the viewer showed the topic; ZV_ERROR otherwise, reported on
+// the command line (by the viewer itself when it has one: a missing file or topic).
 ZV_CORE_API int zvedHelp(const wchar_t* helpFile, const wchar_t* topic, int command);
+// True when it showed the topic; on false it has reported why.
 typedef bool (*ZvHelpViewer)(const wchar_t* helpFile, const wchar_t* topic, int command);
 ZV_CORE_API void zvcoreSetHelpViewer(ZvHelpViewer viewer);
 struct ZvHelpCall {

@@ -149,8 +149,8 @@ std::vector<Edge> rectangleEdges(POINT a, POINT b) {
 }
 
 TEST(AppBand, LineAndCornerBandsFollowTheMouseAndGo) {
-  const std::wstring folder = makeAppFolder(L"zvcad_band", {}, {});
-  AppProcess app(folder, L"");
+  const TempFolder folder = makeAppFolder(L"zvcad_band", {}, {});
+  AppProcess app(folder.path(), L"");
   ASSERT_TRUE(app.started());
   HWND main = app.waitForMainWindow(10000);
   ASSERT_NE(main, nullptr);

@@ -29,27 +29,23 @@ SavedDrawing readSaved(const std::wstring& path) {
 
 class DrawingRun : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = freshTempFolder(L"zvcad_drawing");
-    saved_ = folder_ + L"\\saved.dxf";
-    DeleteFileW(saved_.c_str());
-  }
+  void SetUp() override { saved_ = folder_.file(L"saved.dxf"); }
 
   // Runs the script from the build folder, where ZvArray.plg is listed to start.
   std::string run(const std::wstring& drawing, const std::string& lines) {
-    const std::wstring script = folder_ + L"\\test.scr";
+    const std::wstring script = folder_.file(L"test.scr");
     writeFile(script, lines);
     return runToEnd(binFolder(), drawing + L" --script \"" + script + L"\" --save \"" + saved_ + L"\" --exit");
   }
 
-  std::wstring folder_;
+  TempFolder folder_{L"zvcad_drawing"};
   std::wstring saved_;
 };
 
 constexpr size_t kDemoEntities = 9;
 
 TEST_F(DrawingRun, DemoScriptMakesArraysFromTheDemoDrawing) {
-  const std::wstring picture = folder_ + L"\\demo.png";
+  const std::wstring picture = folder_.file(L"demo.png");
   const std::string log = runToEnd(binFolder(), L"\"" + sourceFile(L"examples/demo.dxf") + L"\" --script \"" +
                                                     sourceFile(L"examples/demo.scr") + L"\" --screenshot \"" +
                                                     picture + L"\" --save \"" + saved_ + L"\" --exit");
@@ -67,7 +63,7 @@ TEST_F(DrawingRun, DemoScriptMakesArraysFromTheDemoDrawing) {
 
 TEST_F(DrawingRun, DrawingThatCannotBeReadLeavesAnEmptyDrawing) {
   // Line 10 holds the value of group 10, which is no number.
-  const std::wstring bad = folder_ + L"\\bad.dxf";
+  const std::wstring bad = folder_.file(L"bad.dxf");
   writeFile(bad, "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\nabc\n 20\n0\n  0\nENDSEC\n  0\nEOF\n");
   const std::string log = run(L"\"" + bad + L"\"", "LINE\n0,0\n3,4\n\n");
   EXPECT_NE(log.find("bad.dxf cannot be opened: line 10"), std::string::npos) << log;
@@ -78,7 +74,7 @@ TEST_F(DrawingRun, DrawingThatCannotBeReadLeavesAnEmptyDrawing) {
 }
 
 TEST_F(DrawingRun, OpenedDrawingIsSavedUnderItsOwnName) {
-  const std::wstring copy = folder_ + L"\\plan.dxf";
+  const std::wstring copy = folder_.file(L"plan.dxf");
   ASSERT_TRUE(CopyFileW(sourceFile(L"examples/demo.dxf").c_str(), copy.c_str(), FALSE));
   const std::string log = run(L"", "OPEN\n" + std::string(copy.begin(), copy.end() - 4) + "\nPOINT\n1,1\nSAVE\n\n");
   EXPECT_NE(log.find("Enter file name <" + std::string(copy.begin(), copy.end()) + ">: \n"), std::string::npos)

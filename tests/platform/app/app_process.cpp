@@ -9,29 +9,33 @@ namespace {
 
 std::wstring widen(const std::string& text) { return std::wstring(text.begin(), text.end()); }
 
-// A link where the file system allows one (the runtime libraries are large), else a copy.
+// A copy, never a link: Wine refuses to delete a link to a library that the test process
+// itself has mapped (the C++ runtime), so the folder could not be removed.
 bool copyInto(const std::wstring& folder, const std::wstring& file) {
   const std::wstring from = binFolder() + L"\\" + file, to = folder + L"\\" + file;
-  DeleteFileW(to.c_str());
-  return CreateHardLinkW(to.c_str(), from.c_str(), nullptr) || CopyFileW(from.c_str(), to.c_str(), FALSE);
+  return CopyFileW(from.c_str(), to.c_str(), FALSE);
 }
 
-struct FindMain {
+struct FindWindowOf {
   DWORD processId;
+  const wchar_t* className;
+  const wchar_t* caption;  // null: any
   HWND found;
 };
 
-BOOL CALLBACK findMain(HWND window, LPARAM param) {
-  auto* find = reinterpret_cast<FindMain*>(param);
+BOOL CALLBACK findWindowOf(HWND window, LPARAM param) {
+  auto* find = reinterpret_cast<FindWindowOf*>(param);
   DWORD owner = 0;
   GetWindowThreadProcessId(window, &owner);
   wchar_t cls[64];
   GetClassNameW(window, cls, 64);
-  if (owner == find->processId && std::wstring(cls) == L"ZvCadMainWindow" && IsWindowVisible(window)) {
-    find->found = window;
-    return FALSE;
-  }
-  return TRUE;
+  if (owner != find->processId || std::wstring(cls) != find->className || !IsWindowVisible(window)) return TRUE;
+  wchar_t caption[256] = L"";
+  // A window of another process: its caption comes with WM_GETTEXT.
+  SendMessageW(window, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(caption));
+  if (find->caption && std::wstring(caption) != find->caption) return TRUE;
+  find->found = window;
+  return FALSE;
 }
 
 }  // namespace
@@ -43,25 +47,17 @@ std::wstring binFolder() {
   return path.substr(0, path.find_last_of(L'\\'));
 }
 
-std::wstring freshTempFolder(const std::wstring& name) {
-  wchar_t temp[MAX_PATH];
-  GetTempPathW(MAX_PATH, temp);
-  const std::wstring folder = std::wstring(temp) + name + L"_" + std::to_wstring(GetCurrentProcessId());
-  CreateDirectoryW(folder.c_str(), nullptr);
-  return folder;
-}
-
-std::wstring makeAppFolder(const std::wstring& name, const std::vector<std::wstring>& extraFiles,
-                           const std::vector<std::string>& startupLines) {
-  const std::wstring folder = freshTempFolder(name);
+TempFolder makeAppFolder(const std::wstring& name, const std::vector<std::wstring>& extraFiles,
+                         const std::vector<std::string>& startupLines) {
+  TempFolder folder(name);
   for (const wchar_t* file : {L"zvcad.exe", L"zvcore.dll", L"zvdb21.dll", L"libstdc++-6.dll",
                               L"libgcc_s_seh-1.dll", L"libwinpthread-1.dll"}) {
-    copyInto(folder, file);
+    copyInto(folder.path(), file);
   }
-  for (const std::wstring& file : extraFiles) copyInto(folder, file);
+  for (const std::wstring& file : extraFiles) copyInto(folder.path(), file);
   std::string startup;
   for (const std::string& line : startupLines) startup += line + "\r\n";
-  writeFile(folder + L"\\zvcad.startup", startup);
+  writeFile(folder.file(L"zvcad.startup"), startup);
   return folder;
 }
 
@@ -100,7 +96,10 @@ AppProcess::AppProcess(const std::wstring& folder, const std::wstring& arguments
 
 AppProcess::~AppProcess() {
   if (!process_) return;
-  if (WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) TerminateProcess(process_, 99);
+  if (WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) {
+    TerminateProcess(process_, 99);
+    WaitForSingleObject(process_, 10000);
+  }
   CloseHandle(process_);
 }
 
@@ -110,10 +109,14 @@ bool AppProcess::waitForExit(DWORD milliseconds, DWORD& exitCode) {
 }
 
 HWND AppProcess::waitForMainWindow(DWORD milliseconds) {
+  return waitForWindow(L"ZvCadMainWindow", nullptr, milliseconds);
+}
+
+HWND AppProcess::waitForWindow(const wchar_t* className, const wchar_t* caption, DWORD milliseconds) {
   const ULONGLONG end = GetTickCount64() + milliseconds;
   do {
-    FindMain find{processId_, nullptr};
-    EnumWindows(findMain, reinterpret_cast<LPARAM>(&find));
+    FindWindowOf find{processId_, className, caption, nullptr};
+    EnumWindows(findWindowOf, reinterpret_cast<LPARAM>(&find));
     if (find.found) return find.found;
     Sleep(20);
   } while (GetTickCount64() < end);
@@ -121,8 +124,8 @@ HWND AppProcess::waitForMainWindow(DWORD milliseconds) {
 }
 
 std::string runToEnd(const std::wstring& folder, const std::wstring& arguments, DWORD milliseconds) {
-  const std::wstring log = freshTempFolder(L"zvcad_logs") + L"\\session.log";
-  DeleteFileW(log.c_str());
+  const TempFolder logs(L"zvcad_logs");
+  const std::wstring log = logs.file(L"session.log");
   // The log first, so that the arguments may end with an option that lacks its file.
   AppProcess app(folder, L"--log \"" + log + L"\" " + arguments);
   EXPECT_TRUE(app.started());

@@ -4,15 +4,14 @@
 #include <windows.h>
 #include <string>
 #include <vector>
+#include "temp_folder.h"
 
 // The folder of the test executable, where zvcad.exe and its libraries are built.
 std::wstring binFolder();
-// A fresh folder under the temporary folder.
-std::wstring freshTempFolder(const std::wstring& name);
-// A folder holding a copy of zvcad.exe, its libraries and the given extra files from
-// the build folder, with a zvcad.startup of the given lines.
-std::wstring makeAppFolder(const std::wstring& name, const std::vector<std::wstring>& extraFiles,
-                           const std::vector<std::string>& startupLines);
+// A temporary folder holding a copy of zvcad.exe, its libraries and the given extra files
+// from the build folder, with a zvcad.startup of the given lines; removed with the object.
+TempFolder makeAppFolder(const std::wstring& name, const std::vector<std::wstring>& extraFiles,
+                         const std::vector<std::string>& startupLines);
 // The Windows path of a file in the source tree.
 std::wstring sourceFile(const std::wstring& relative);
 
@@ -22,12 +21,19 @@ void writeFile(const std::wstring& path, const std::string& text);
 class AppProcess {
  public:
   AppProcess(const std::wstring& folder, const std::wstring& arguments);
+  // Ends the process if it still runs, and waits until it has gone, so that its folder
+  // can be removed.
   ~AppProcess();
+  AppProcess(const AppProcess&) = delete;
+  AppProcess& operator=(const AppProcess&) = delete;
   bool started() const { return process_ != nullptr; }
   // True when it ended within the time; its exit code is then in exitCode.
   bool waitForExit(DWORD milliseconds, DWORD& exitCode);
   // Its main window, once it has one (null after the time).
   HWND waitForMainWindow(DWORD milliseconds);
+  // Its first visible top-level window of this class (and caption, unless null), once it
+  // has one (null after the time).
+  HWND waitForWindow(const wchar_t* className, const wchar_t* caption, DWORD milliseconds);
 
  private:
   HANDLE process_ = nullptr;

@@ -33,8 +33,8 @@ void typeLine(const std::wstring& text) {
 }
 
 TEST(AppTyping, CommandLineTakesRealKeys) {
-  const std::wstring folder = makeAppFolder(L"zvcad_typing", {L"zvtest_ok.plg"}, {"zvtest_ok.plg"});
-  AppProcess app(folder, L"");
+  const TempFolder folder = makeAppFolder(L"zvcad_typing", {L"zvtest_ok.plg"}, {"zvtest_ok.plg"});
+  AppProcess app(folder.path(), L"");
   ASSERT_TRUE(app.started());
   HWND main = app.waitForMainWindow(10000);
   ASSERT_NE(main, nullptr);
@@ -131,10 +131,9 @@ void sendMouse(DWORD flags, DWORD data = 0) {
 }
 
 TEST(AppTyping, CircleByAPickThenPanAndWheel) {
-  const std::wstring folder = makeAppFolder(L"zvcad_mouse", {}, {});
-  const std::wstring saved = folder + L"\\circle.dxf";
-  DeleteFileW(saved.c_str());
-  AppProcess app(folder, L"");
+  const TempFolder folder = makeAppFolder(L"zvcad_mouse", {}, {});
+  const std::wstring saved = folder.file(L"circle.dxf");
+  AppProcess app(folder.path(), L"");
   ASSERT_TRUE(app.started());
   HWND main = app.waitForMainWindow(10000);
   ASSERT_NE(main, nullptr);

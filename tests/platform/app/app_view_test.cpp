@@ -67,10 +67,9 @@ bool blockMatches(const zvtest::Image& image, POINT at, const Expected& expected
 }
 
 TEST(AppView, ScreenshotShowsTheDrawingWhereTheViewPutsIt) {
-  const std::wstring folder = freshTempFolder(L"zvcad_view");
-  const std::wstring script = folder + L"\\view.scr", picture = folder + L"\\view.png";
+  const TempFolder folder(L"zvcad_view");
+  const std::wstring script = folder.file(L"view.scr"), picture = folder.file(L"view.png");
   writeFile(script, kScript);
-  DeleteFileW(picture.c_str());
   AppProcess app(binFolder(), L"\"" + sourceFile(L"examples/demo.dxf") + L"\" --script \"" + script +
                                   L"\" --screenshot \"" + picture + L"\"");
   ASSERT_TRUE(app.started());
