@@ -90,9 +90,9 @@ size_t savedEntities(const std::wstring& path) {
 }
 
 TEST(AppPreview, EscapeTakesThePreviewAwayAndARightClickKeepsIt) {
-  const std::wstring folder = freshTempFolder(L"zvcad_preview");
-  const std::wstring before = folder + L"\\before.dxf", modified = folder + L"\\modified.dxf",
-                     kept = folder + L"\\kept.dxf";
+  const TempFolder folder(L"zvcad_preview");
+  const std::wstring before = folder.file(L"before.dxf"), modified = folder.file(L"modified.dxf"),
+                     kept = folder.file(L"kept.dxf");
   AppProcess app(binFolder(), L"");
   ASSERT_TRUE(app.started());
   PreviewSession session(app);
