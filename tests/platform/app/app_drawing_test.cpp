@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include "app_process.h"
+#include "drawing_header.h"
 #include "zvdb.h"
 #include "zvtest/png_file.h"
 
@@ -14,6 +15,8 @@ struct SavedDrawing {
   bool read = false;
   size_t entities = 0;
   size_t layers = 0;
+  ZvGePoint2d limmin, limmax;
+  short limcheck = -1;
 };
 
 SavedDrawing readSaved(const std::wstring& path) {
@@ -24,6 +27,9 @@ SavedDrawing readSaved(const std::wstring& path) {
   saved.read = true;
   saved.entities = database->entityIds().size();
   saved.layers = database->layerIds().size();
+  saved.limmin = database->limmin();
+  saved.limmax = database->limmax();
+  saved.limcheck = database->header().limcheck;
   return saved;
 }
 
@@ -128,6 +134,74 @@ TEST_F(DrawingRun, RefusalsLeaveTheDrawingAsItWas) {
     ASSERT_TRUE(saved.read) << log;
     EXPECT_EQ(saved.entities, refusal.entities) << log;
   }
+}
+
+// LIMITS on the demo drawing (limits 0,0 to 40,30, LIMCHECK 0): both corners change
+// together or not at all, ON and OFF switch the check that point prompts make, and the
+// saved header carries what was set.
+struct LimitsCase {
+  const char* label;
+  const char* script;
+  const char* shown;  // on the command line
+  ZvGePoint2d limmin, limmax;
+  short limcheck;
+  size_t entities;
+};
+
+const LimitsCase kLimitsCases[] = {
+    {"two corners", "LIMITS\n-10,-5\n100,80\n",
+     "Specify lower left corner or [ON/OFF] <0.0000,0.0000>: -10,-5\nSpecify upper right corner <40.0000,30.0000>: "
+     "100,80\n",
+     {-10, -5}, {100, 80}, 0, kDemoEntities},
+    {"Enter keeps the lower left corner", "LIMITS\n\n50,45\n", "<40.0000,30.0000>: 50,45", {0, 0}, {50, 45}, 0,
+     kDemoEntities},
+    {"Enter keeps the upper right corner", "LIMITS\n-1,-2\n\n", "<40.0000,30.0000>: \n", {-1, -2}, {40, 30}, 0,
+     kDemoEntities},
+    {"ON refuses a point outside", "LIMITS\nON\nPOINT\n100,100\n1,1\n", "**Outside limits", {0, 0}, {40, 30}, 1,
+     kDemoEntities + 1},
+    {"OFF lets it in again", "LIMITS\nON\nLIMITS\nOFF\nPOINT\n100,100\n", "Command: POINT", {0, 0}, {40, 30}, 0,
+     kDemoEntities + 1},
+    {"new limits may lie outside the old ones while the check is on",
+     "LIMITS\nON\nLIMITS\n-100,-100\n200,200\nPOINT\n150,150\n", "Command: POINT", {-100, -100}, {200, 200}, 1,
+     kDemoEntities + 1},
+    {"an upper right corner below the lower left one", "LIMITS\n10,10\n5,20\n",
+     "The upper right corner must lie above and to the right of the lower left one; the limits stay.", {0, 0},
+     {40, 30}, 0, kDemoEntities},
+    {"a corner with the same x", "LIMITS\n10,10\n10,20\n", "the limits stay.", {0, 0}, {40, 30}, 0,
+     kDemoEntities},
+    {"UNDO takes the limits back", "LIMITS\n1,1\n2,2\nUNDO\n", "Undone: LIMITS", {0, 0}, {40, 30}, 0,
+     kDemoEntities},
+    {"a script that ends at the second corner keeps them", "LIMITS\n1,1\n", "Specify upper right corner", {0, 0},
+     {40, 30}, 0, kDemoEntities},
+};
+
+TEST_F(DrawingRun, LimitsAreSetTogetherSwitchTheCheckAndAreSaved) {
+  for (const LimitsCase& c : kLimitsCases) {
+    SCOPED_TRACE(c.label);
+    DeleteFileW(saved_.c_str());
+    const std::string log =
+        run(L"\"" + sourceFile(L"examples/demo.dxf") + L"\"", std::string("SETVAR\nOSMODE\n0\n") + c.script);
+    EXPECT_NE(log.find(c.shown), std::string::npos) << log;
+    const SavedDrawing saved = readSaved(saved_);
+    ASSERT_TRUE(saved.read) << log;
+    EXPECT_EQ(saved.limmin, c.limmin) << log;
+    EXPECT_EQ(saved.limmax, c.limmax) << log;
+    EXPECT_EQ(saved.limcheck, c.limcheck) << log;
+    EXPECT_EQ(saved.entities, c.entities) << log;
+  }
+}
+
+// The limits a drawing was saved with are the ones it opens with.
+TEST_F(DrawingRun, SavedLimitsAreReadBackOnOpening) {
+  run(L"\"" + sourceFile(L"examples/demo.dxf") + L"\"", "LIMITS\n-2.5,-1\n60,45.25\nLIMITS\nON\n");
+  const std::wstring reopened = folder_ + L"\\limits.dxf";
+  ASSERT_TRUE(MoveFileExW(saved_.c_str(), reopened.c_str(), MOVEFILE_REPLACE_EXISTING));
+  const std::string log = run(L"\"" + reopened + L"\"", "LIMITS\n\n\nSETVAR\nLIMCHECK\n\n");
+  EXPECT_NE(log.find("Specify lower left corner or [ON/OFF] <-2.5000,-1.0000>: \n"
+                     "Specify upper right corner <60.0000,45.2500>: \n"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("Enter new value for LIMCHECK <1>: "), std::string::npos) << log;
 }
 
 }  // namespace
