@@ -1,6 +1,9 @@
-// Reading release-12 DXF: the header variables the drawing keeps, the layer table, and
-// the entity kinds it holds; other sections, tables and entity kinds are passed over.
+// Reading DXF of release 12 and later: the header variables the drawing keeps, the layer
+// table, and the entity kinds it holds (a later release's LWPOLYLINE as its polyline);
+// other sections, tables and entity kinds are passed over, and what the drawing loses is
+// counted by kind.
 #include "dxf_reader.h"
+#include <algorithm>
 #include <cmath>
 #include "drawing_header.h"
 #include "dxf_flags.h"
@@ -28,6 +31,12 @@ namespace {
 
 std::wstring wide(std::string_view text) { return decodeText(text); }
 
+// One line for each kind of loss, however often it happened.
+std::wstring lossMessage(const std::wstring& what, size_t firstLine, int count) {
+  if (count == 1) return what + L" (once, on line " + std::to_wstring(firstLine) + L").";
+  return what + L" (" + std::to_wstring(count) + L" times, the first on line " + std::to_wstring(firstLine) + L").";
+}
+
 bool isAngleCode(int code) { return code >= 50 && code <= 58; }
 
 // Number values of one entity, table entry or header variable, read with checks.
@@ -43,8 +52,13 @@ class Values {
       value = fallback;
       return true;
     }
-    bool parsed = isAngleCode(code) ? parseDegrees(group->value, value) : parseReal(group->value, value);
-    return parsed || bad(*group, L"a number");
+    return real(*group, value);
+  }
+
+  // The real of one group, for entities that repeat a code.
+  bool real(const Group& group, double& value) {
+    bool parsed = isAngleCode(group.code) ? parseDegrees(group.value, value) : parseReal(group.value, value);
+    return parsed || bad(group, L"a number");
   }
 
   bool required(int code, double& value) {
@@ -77,14 +91,14 @@ class Values {
   }
 
  private:
-  bool bad(const Group& group, const std::wstring& expected) {
-    error_ = lineMessage(group.line + 1, L"\"" + wide(group.value.substr(0, 40)) + L"\" in group " +
-                                             std::to_wstring(group.code) + L" of " +
-                                             wide(fields_.kind) + L" is not " + expected);
+  bool missing(int code) {
+    error_ = lineMessage(fields_.line, shownValue(fields_.kind) + L" has no group " + std::to_wstring(code));
     return false;
   }
-  bool missing(int code) {
-    error_ = lineMessage(fields_.line, wide(fields_.kind) + L" has no group " + std::to_wstring(code));
+
+  bool bad(const Group& group, const std::wstring& expected) {
+    error_ = lineMessage(group.line + 1, quotedValue(group.value) + L" in group " + std::to_wstring(group.code) +
+                                             L" of " + shownValue(fields_.kind) + L" is not " + expected);
     return false;
   }
 
@@ -113,16 +127,13 @@ bool Reader::collect(Fields& fields, int stopCode) {
   for (++at_; !atEnd() && current().code != 0 && current().code != stopCode; ++at_) {
     fields.groups.push_back(&current());
   }
-  return !atEnd() || fail(endLine(), L"the file ends inside " + wide(fields.kind));
+  return !atEnd() || fail(endLine(), L"the file ends inside " + shownValue(fields.kind));
 }
 
 bool Reader::read() {
   while (!atEnd()) {
     if (isAt(0, "EOF")) {
-      for (const auto& [why, where] : skipped_) {
-        report_.skipped.push_back(lineMessage(where.first, why) +
-                                  (where.second > 1 ? L" (" + std::to_wstring(where.second) + L" times)" : L""));
-      }
+      for (const auto& [what, where] : skipped_) report_.skipped.push_back(lossMessage(what, where.first, where.second));
       return true;
     }
     if (!section()) return false;
@@ -132,7 +143,7 @@ bool Reader::read() {
 
 bool Reader::section() {
   if (!isAt(0, "SECTION")) {
-    return fail(current().line, L"expected SECTION or EOF, found \"" + wide(current().value) + L"\"");
+    return fail(current().line, L"expected SECTION or EOF, found " + quotedValue(current().value));
   }
   size_t line = current().line;
   ++at_;
@@ -142,7 +153,7 @@ bool Reader::section() {
   if (name == "HEADER") return header();
   if (name == "TABLES") return tables();
   if (name == "ENTITIES") return entities();
-  return skipSection(wide(name));
+  return skipSection(shownValue(name));
 }
 
 bool Reader::skipSection(const std::wstring& name) {
@@ -213,7 +224,7 @@ bool Reader::layerEntry() {
 
   ZvDbObjectId id = database_.layerId(name);
   if (!id.isNull() && id != database_.layerZeroId()) {
-    return fail(nameGroup->line + 1, L"layer \"" + name + L"\" is defined twice");
+    return fail(nameGroup->line + 1, L"layer " + quotedValue(nameGroup->value) + L" is defined twice");
   }
   auto layer = std::make_unique<ZvDbLayerTableRecord>(name, static_cast<int>(std::labs(color)));
   layer->setIsOff(color < 0);
@@ -221,7 +232,7 @@ bool Reader::layerEntry() {
   layer->setIsLocked((flags & kLayerLocked) != 0);
   if (id.isNull()) {
     if (database_.addLayer(std::move(layer)) == ZvDb::kOk) return true;
-    return fail(nameGroup->line + 1, L"\"" + name + L"\" is not a usable layer name");
+    return fail(nameGroup->line + 1, quotedValue(nameGroup->value) + L" is not a usable layer name");
   }
   // Layer "0" exists from the start; the file only sets its properties.
   ZvDbLayerTableRecord* zero = nullptr;
@@ -241,9 +252,13 @@ bool Reader::entities() {
   return skipSection(L"ENTITIES");
 }
 
-void Reader::skip(std::string_view kind, size_t line, const wchar_t* why) {
-  auto& entry = skipped_[wide(kind) + L" " + why];
+void Reader::skip(size_t line, const std::wstring& what) {
+  auto& entry = skipped_[what];
   if (entry.second++ == 0) entry.first = line;
+}
+
+void Reader::leaveOut(const Fields& fields, const wchar_t* why) {
+  skip(fields.line, L"Left out: " + shownValue(fields.kind) + why);
 }
 
 bool Reader::layerOf(const Fields& fields, ZvDbObjectId& layer) {
@@ -262,7 +277,7 @@ bool Reader::layerOf(const Fields& fields, ZvDbObjectId& layer) {
   layer = database_.layerId(name);
   // Release 12 lets an entity name a layer that the table leaves out.
   if (layer.isNull() && database_.addLayer(std::make_unique<ZvDbLayerTableRecord>(name), &layer) != ZvDb::kOk) {
-    return fail(group->line + 1, L"\"" + name + L"\" is not a usable layer name");
+    return fail(group->line + 1, quotedValue(group->value) + L" is not a usable layer name");
   }
   layersByName_.emplace(group->value, layer);
   return true;
@@ -274,7 +289,14 @@ bool Reader::addEntity(std::unique_ptr<ZvDbEntity> entity, const Fields& fields)
   if (!values.real(210, ex, 0.0) || !values.real(220, ey, 0.0) || !values.real(230, ez, 1.0)) return false;
   // Coordinates of an entity that faces another way are not in the drawing's plane.
   if (ex != 0.0 || ey != 0.0 || ez != 1.0) {
-    skip(fields.kind, fields.line, L"not in the XY plane left out");
+    leaveOut(fields, L" not in the XY plane");
+    return true;
+  }
+  long space = 0;
+  if (!values.integer(67, space, 0, 0, 1)) return false;
+  // Later releases keep the active layout's entities in this section too.
+  if (space == 1) {
+    leaveOut(fields, L" in paper space");
     return true;
   }
   long color = ZVDB_COLOR_BYLAYER;
@@ -283,7 +305,7 @@ bool Reader::addEntity(std::unique_ptr<ZvDbEntity> entity, const Fields& fields)
   entity->setColorIndex(static_cast<int>(color));
   entity->setLayer(layer);
   if (database_.appendEntity(std::move(entity)) != ZvDb::kOk) {
-    return fail(fields.line, wide(fields.kind) + L" has values the drawing cannot hold");
+    return fail(fields.line, shownValue(fields.kind) + L" has values the drawing cannot hold");
   }
   return true;
 }
@@ -320,22 +342,36 @@ bool Reader::entity() {
     if (!values.point(10, a) || !values.positive(40, height) || !values.real(50, rotation, 0.0)) return false;
     long horizontal = 0, vertical = 0;
     if (!values.integer(72, horizontal, 0, 0, 5) || !values.integer(73, vertical, 0, 0, 3)) return false;
-    if (horizontal != 0 || vertical != 0) skip(kind, fields.line, L"alignment taken as left, on the base line");
+    if (horizontal != 0 || vertical != 0) {
+      skip(fields.line, L"Taken as left, on the base line: the alignment of " + shownValue(kind));
+    }
     auto entity = std::make_unique<ZvDbText>(a, height, text ? wide(text->value) : L"", rotation);
     return addEntity(std::move(entity), fields);
   }
   if (kind == "POLYLINE") return polyline(fields);
-  skip(kind, fields.line, L"left out: not a kind of entity this drawing holds");
+  if (kind == "LWPOLYLINE") return lightweightPolyline(fields);
+  leaveOut(fields, L", a kind of entity this drawing does not hold");
   return true;
 }
 
-bool Reader::polyline(Fields& fields) {
-  Values values(fields, report_.error);
+// What both forms of polyline gather before the drawing takes them.
+struct PolylineParts {
   long flags = 0;
   double elevation = 0;
-  if (!values.integer(70, flags, 0, 0, 255) || !values.real(30, elevation, 0.0)) return false;
   std::vector<ZvGePoint3d> vertices;
-  bool curved = false;
+  std::vector<double> bulges;
+  bool widths = false;  // some width is not 0
+};
+
+bool Reader::startPolyline(const Fields& fields, int elevationCode, PolylineParts& parts) {
+  Values values(fields, report_.error);
+  return values.integer(70, parts.flags, 0, 0, 255) && values.real(elevationCode, parts.elevation, 0.0);
+}
+
+bool Reader::polyline(Fields& fields) {
+  PolylineParts parts;
+  if (!startPolyline(fields, 30, parts)) return false;
+  if (!readWidth(fields, 40, parts.widths) || !readWidth(fields, 41, parts.widths)) return false;
   while (!atEnd() && isAt(0, "VERTEX")) {
     Fields vertex;
     if (!collect(vertex)) return false;
@@ -343,9 +379,10 @@ bool Reader::polyline(Fields& fields) {
     ZvGePoint3d p;
     double bulge = 0;
     if (!vertexValues.point(10, p) || !vertexValues.real(42, bulge, 0.0)) return false;
-    if ((flags & kPolyline3d) == 0) p.z = elevation;
-    curved = curved || bulge != 0.0;
-    vertices.push_back(p);
+    if ((parts.flags & kPolyline3d) == 0) p.z = parts.elevation;
+    if (!readWidth(vertex, 40, parts.widths) || !readWidth(vertex, 41, parts.widths)) return false;
+    parts.vertices.push_back(p);
+    parts.bulges.push_back(bulge);
   }
   if (!isAt(0, "SEQEND")) {
     return fail(atEnd() ? endLine() : current().line, L"POLYLINE of line " +
@@ -353,17 +390,70 @@ bool Reader::polyline(Fields& fields) {
   }
   Fields end;
   if (!collect(end)) return false;
-  if (flags & (kPolylineMesh | kPolyfaceMesh)) {
-    skip(fields.kind, fields.line, L"meshes left out");
-  } else if (curved || (flags & (kPolylineCurveFit | kPolylineSplineFit))) {
-    skip(fields.kind, fields.line, L"with arcs or curves left out");
-  } else if (vertices.size() < 2) {
-    skip(fields.kind, fields.line, L"with fewer than two vertices left out");
+  const bool curved = std::any_of(parts.bulges.begin(), parts.bulges.end(), [](double b) { return b != 0.0; });
+  if (parts.flags & (kPolylineMesh | kPolyfaceMesh)) {
+    leaveOut(fields, L" meshes");
+  } else if (parts.flags & (kPolylineCurveFit | kPolylineSplineFit)) {
+    leaveOut(fields, L" fitted to curves");
+  } else if ((parts.flags & kPolyline3d) && curved) {
+    leaveOut(fields, L" in 3D with arcs");
   } else {
-    bool closed = (flags & kPolylineClosed) != 0;
-    return addEntity(std::make_unique<ZvDbPolyline>(std::move(vertices), closed), fields);
+    return addPolyline(fields, std::move(parts));
   }
   return true;
+}
+
+// A later release's polyline: one group 10 and 20 per vertex, each followed by the
+// vertex's own groups (42 its bulge, 40 and 41 its widths), all at the elevation (38).
+bool Reader::lightweightPolyline(const Fields& fields) {
+  PolylineParts parts;
+  if (!startPolyline(fields, 38, parts) || !readWidth(fields, 43, parts.widths)) return false;
+  Values values(fields, report_.error);
+  std::vector<ZvGePoint3d>& vertices = parts.vertices;
+  std::vector<double>& bulges = parts.bulges;
+  bool awaitingY = false;
+  for (const Group* group : fields.groups) {
+    const int code = group->code;
+    if (code != 10 && code != 20 && code != 42 && code != 40 && code != 41) continue;
+    if (awaitingY != (code == 20) || (vertices.empty() && code != 10)) {
+      return fail(group->line, L"group " + std::to_wstring(code) + L" of LWPOLYLINE is out of place: each vertex is a "
+                                   L"group 10 and 20, and then its own groups");
+    }
+    double value = 0;
+    if (!values.real(*group, value)) return false;
+    if (code == 10) {
+      vertices.push_back({value, 0.0, parts.elevation});
+      bulges.push_back(0.0);
+    } else if (code == 20) {
+      vertices.back().y = value;
+    } else if (code == 42) {
+      bulges.back() = value;
+    } else {
+      parts.widths = parts.widths || value != 0.0;
+    }
+    awaitingY = code == 10;
+  }
+  if (awaitingY) return fail(fields.line, L"the last vertex of LWPOLYLINE has no group 20");
+  return addPolyline(fields, std::move(parts));
+}
+
+bool Reader::readWidth(const Fields& fields, int code, bool& widths) {
+  double width = 0;
+  Values values(fields, report_.error);
+  if (!values.real(code, width, 0.0)) return false;
+  widths = widths || width != 0.0;
+  return true;
+}
+
+// The drawing draws every polyline as a thin line: widths are named as lost.
+bool Reader::addPolyline(const Fields& fields, PolylineParts&& parts) {
+  if (parts.vertices.size() < 2) {
+    leaveOut(fields, L" with fewer than two vertices");
+    return true;
+  }
+  if (parts.widths) skip(fields.line, L"Drawn as thin lines: the widths of " + shownValue(fields.kind));
+  const bool closed = (parts.flags & kPolylineClosed) != 0;
+  return addEntity(std::make_unique<ZvDbPolyline>(std::move(parts.vertices), std::move(parts.bulges), closed), fields);
 }
 
 }  // namespace zvdb::dxf

@@ -12,6 +12,7 @@ namespace zvdb::dxf {
 
 // The values of one entity (or table entry, or header variable), by group code.
 struct Fields;
+struct PolylineParts;
 
 class Reader {
  public:
@@ -37,16 +38,25 @@ class Reader {
   bool layerEntry();
   bool entities();
   bool entity();
+  // The flags (70) and the elevation, of the group that each form keeps it in.
+  bool startPolyline(const Fields& fields, int elevationCode, PolylineParts& parts);
   bool polyline(Fields& fields);
+  bool lightweightPolyline(const Fields& fields);
+  // Sets widths when the group is a width other than 0; false when it is no number.
+  bool readWidth(const Fields& fields, int code, bool& widths);
+  bool addPolyline(const Fields& fields, PolylineParts&& parts);
   bool addEntity(std::unique_ptr<ZvDbEntity> entity, const Fields& fields);
   bool layerOf(const Fields& fields, ZvDbObjectId& layer);
-  void skip(std::string_view kind, size_t line, const wchar_t* why);
+  // Counts one loss; the report names each once, with its count and first line.
+  void skip(size_t line, const std::wstring& what);
+  // The entity is not taken into the drawing, for the reason `why` (after its kind).
+  void leaveOut(const Fields& fields, const wchar_t* why);
 
   const std::vector<Group>& groups_;
   ZvDbDatabase& database_;
   ZvDbDxfReport& report_;
   size_t at_ = 0;
-  // What was left out, by reason, with the first line and a count.
+  // What the drawing lost, by what it was, with the first line and a count.
   std::map<std::wstring, std::pair<size_t, int>> skipped_;
   std::unordered_map<std::string_view, ZvDbObjectId> layersByName_;
 };

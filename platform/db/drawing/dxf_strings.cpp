@@ -79,4 +79,34 @@ std::wstring decodeText(std::string_view bytes) {
   return out;
 }
 
+namespace {
+
+constexpr size_t kShownCharacters = 40;
+
+struct ShownParts {
+  std::wstring start;   // the characters shown
+  std::wstring length;  // empty for a value shown whole
+};
+
+ShownParts shownParts(std::string_view text) {
+  std::wstring decoded = decodeText(text);
+  if (decoded.size() <= kShownCharacters) return {std::move(decoded), L""};
+  size_t cut = kShownCharacters;
+  // Not between the two halves of a character outside the basic plane.
+  if (IS_HIGH_SURROGATE(decoded[cut - 1])) --cut;
+  return {decoded.substr(0, cut) + L"...", L" (" + std::to_wstring(decoded.size()) + L" characters)"};
+}
+
+}  // namespace
+
+std::wstring shownValue(std::string_view text) {
+  ShownParts parts = shownParts(text);
+  return parts.start + parts.length;
+}
+
+std::wstring quotedValue(std::string_view text) {
+  ShownParts parts = shownParts(text);
+  return L"\"" + parts.start + L"\"" + parts.length;
+}
+
 }  // namespace zvdb::dxf

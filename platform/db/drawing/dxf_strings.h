@@ -12,4 +12,10 @@ std::string encodeText(const std::wstring& text);
 // Reads bytes in the classic Western code page and then the \U+XXXX forms.
 std::wstring decodeText(std::string_view text);
 
+// A value of a file as messages show it: whole up to 40 characters; a longer one by its
+// first 40 and "...", with its length ("abc..." (100000 characters)), so that a huge
+// value does not fill the command line. quotedValue puts it in double quotes.
+std::wstring shownValue(std::string_view text);
+std::wstring quotedValue(std::string_view text);
+
 }  // namespace zvdb::dxf

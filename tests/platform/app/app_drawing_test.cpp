@@ -83,6 +83,20 @@ TEST_F(DrawingRun, DrawingThatCannotBeReadLeavesAnEmptyDrawing) {
   EXPECT_EQ(saved.layers, 1u);
 }
 
+// The error quotes the 100 000-character layer name cut short, so the command line
+// stays readable.
+TEST_F(DrawingRun, AHugeValueInTheErrorIsCutShort) {
+  const std::wstring bad = folder_ + L"\\huge.dxf";
+  writeFile(bad, "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n<" + std::string(100000, 'x') +
+                     "\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n  0\nENDSEC\n  0\nEOF\n");
+  const std::string log = run(L"\"" + bad + L"\"", "");
+  EXPECT_NE(log.find("huge.dxf cannot be opened: line 8: \"<" + std::string(39, 'x') +
+                     "...\" (100001 characters) is not a usable layer name"),
+            std::string::npos)
+      << log.substr(0, 2000);
+  EXPECT_LT(log.size(), 2000u);
+}
+
 TEST_F(DrawingRun, OpenedDrawingIsSavedUnderItsOwnName) {
   const std::wstring copy = folder_ + L"\\plan.dxf";
   ASSERT_TRUE(CopyFileW(sourceFile(L"examples/demo.dxf").c_str(), copy.c_str(), FALSE));

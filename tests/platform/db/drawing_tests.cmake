@@ -5,6 +5,7 @@ zv_add_test(zvdb_drawing_tests
     ${ZVDB_DRAWING_TESTS}/objects_test.cpp
     ${ZVDB_DRAWING_TESTS}/undo_test.cpp
     ${ZVDB_DRAWING_TESTS}/motion_test.cpp
+    ${ZVDB_DRAWING_TESTS}/polyline_test.cpp
     ${ZVDB_DRAWING_TESTS}/dxf_numbers_test.cpp
     ${ZVDB_DRAWING_TESTS}/dxf_test.cpp
     ${ZVDB_DRAWING_TESTS}/sample_drawing.cpp
