@@ -2,8 +2,12 @@
 // drawing and script, a drawing argument that cannot be read, and commands that refuse
 // what cannot be done while the drawing stays as it was. Saved drawings are read back.
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
+#include <vector>
 #include "app_process.h"
 #include "drawing_header.h"
 #include "zvdb.h"
@@ -216,6 +220,97 @@ TEST_F(DrawingRun, SavedLimitsAreReadBackOnOpening) {
             std::string::npos)
       << log;
   EXPECT_NE(log.find("Enter new value for LIMCHECK <1>: "), std::string::npos) << log;
+}
+
+// -ARRAY of a polyline with arcs: every copy keeps the bulges, its vertices where the
+// array puts them, worked out here.
+struct PolylineShape {
+  std::vector<ZvGePoint3d> vertices;
+  std::vector<double> bulges;
+};
+
+const PolylineShape kBulged{{{10, 0, 0}, {14, 0, 0}, {14, 3, 0}}, {0.5, -1.0, 0.25}};
+
+ZvGePoint3d turned(const ZvGePoint3d& p, double angle) {
+  return {p.x * std::cos(angle) - p.y * std::sin(angle), p.x * std::sin(angle) + p.y * std::cos(angle), p.z};
+}
+
+PolylineShape moved(const PolylineShape& shape, double dx, double dy) {
+  PolylineShape result = shape;
+  for (ZvGePoint3d& vertex : result.vertices) vertex = {vertex.x + dx, vertex.y + dy, vertex.z};
+  return result;
+}
+
+PolylineShape turnedAboutOrigin(const PolylineShape& shape, double angle) {
+  PolylineShape result = shape;
+  for (ZvGePoint3d& vertex : result.vertices) vertex = turned(vertex, angle);
+  return result;
+}
+
+std::vector<PolylineShape> savedPolylines(const std::wstring& path) {
+  std::unique_ptr<ZvDbDatabase> database;
+  ZvDbDxfReport report;
+  std::vector<PolylineShape> found;
+  if (zvdbReadDxf(path.c_str(), database, report) != ZvDb::kOk) return found;
+  for (const ZvDbObjectId& id : database->entityIds()) {
+    ZvDbPolyline* polyline = nullptr;
+    if (zvdbOpenObject(polyline, id, ZvDb::kForRead) != ZvDb::kOk) continue;
+    found.push_back({polyline->vertices(), polyline->bulges()});
+    polyline->close();
+  }
+  return found;
+}
+
+bool sameVertices(const PolylineShape& a, const PolylineShape& b) {
+  if (a.vertices.size() != b.vertices.size()) return false;
+  for (size_t i = 0; i < a.vertices.size(); ++i) {
+    if (std::hypot(a.vertices[i].x - b.vertices[i].x, a.vertices[i].y - b.vertices[i].y) > 1e-9) return false;
+  }
+  return true;
+}
+
+struct BulgedArrayCase {
+  const char* label;
+  const char* arguments;  // after the selection
+  std::vector<PolylineShape> copies;  // the original among them
+};
+
+TEST_F(DrawingRun, ArrayCopiesOfAPolylineKeepItsBulges) {
+  const std::wstring drawing = folder_ + L"\\bulged.dxf";
+  ZvDbDatabase source;
+  ASSERT_EQ(source.appendEntity(std::make_unique<ZvDbPolyline>(kBulged.vertices, kBulged.bulges, true)), ZvDb::kOk);
+  std::wstring error;
+  ASSERT_EQ(zvdbWriteDxf(source, drawing.c_str(), error), ZvDb::kOk);
+
+  const double fifth = 2 * std::numbers::pi / 5, quarter = std::numbers::pi / 2;
+  std::vector<PolylineShape> rotated, unrotated;
+  for (int item = 0; item < 5; ++item) rotated.push_back(turnedAboutOrigin(kBulged, item * fifth));
+  // Unrotated copies move so that the first vertex, the reference point, travels the circle.
+  for (int item = 0; item < 3; ++item) {
+    const ZvGePoint3d first = turned(kBulged.vertices[0], item * quarter);
+    unrotated.push_back(moved(kBulged, first.x - kBulged.vertices[0].x, first.y - kBulged.vertices[0].y));
+  }
+  const BulgedArrayCase cases[] = {
+      {"polar, five items over a full turn, rotated", "P\n0,0\n5\n\n\n", rotated},
+      {"polar, three items over half a turn, not rotated", "P\n0,0\n3\n180\nN\n", unrotated},
+      {"rectangular, two rows 20 apart and two columns 30 apart", "R\n2\n2\n20\n30\n",
+       {kBulged, moved(kBulged, 30, 0), moved(kBulged, 0, 20), moved(kBulged, 30, 20)}},
+  };
+  for (const BulgedArrayCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    DeleteFileW(saved_.c_str());
+    const std::string log =
+        run(L"\"" + drawing + L"\"", std::string("SETVAR\nOSMODE\n0\n-ARRAY\nALL\n\n") + c.arguments);
+    const std::vector<PolylineShape> saved = savedPolylines(saved_);
+    ASSERT_EQ(saved.size(), c.copies.size()) << log;
+    for (const PolylineShape& copy : c.copies) {
+      const auto match = std::find_if(saved.begin(), saved.end(),
+                                      [&](const PolylineShape& found) { return sameVertices(found, copy); });
+      ASSERT_NE(match, saved.end()) << "no copy with its first vertex at " << copy.vertices[0].x << ","
+                                    << copy.vertices[0].y << "\n" << log;
+      EXPECT_EQ(match->bulges, kBulged.bulges);
+    }
+  }
 }
 
 }  // namespace
