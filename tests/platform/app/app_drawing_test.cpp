@@ -107,6 +107,7 @@ TEST_F(DrawingRun, OpenedDrawingIsSavedUnderItsOwnName) {
   const std::string log = run(L"", "OPEN\n" + std::string(copy.begin(), copy.end() - 4) + "\nPOINT\n1,1\nSAVE\n\n");
   EXPECT_NE(log.find("Enter file name <" + std::string(copy.begin(), copy.end()) + ">: \n"), std::string::npos)
       << log;
+  EXPECT_EQ(log.find("Overwrite it?"), std::string::npos) << "a drawing read whole is saved without asking: " << log;
   EXPECT_EQ(readSaved(copy).entities, kDemoEntities + 1);
 }
 
@@ -311,6 +312,86 @@ TEST_F(DrawingRun, ArrayCopiesOfAPolylineKeepItsBulges) {
       EXPECT_EQ(match->bulges, kBulged.bulges);
     }
   }
+}
+
+// A drawing with two entities the drawing cannot hold and a line it keeps.
+const char kPartlyReadDrawing[] =
+    "  0\nSECTION\n  2\nENTITIES\n  0\nSPLINE\n  8\n0\n  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n5\n 21\n5\n"
+    "  0\nSPLINE\n  8\n0\n  0\nENDSEC\n  0\nEOF\n";
+const char kOverwriteQuestion[] = " loses what was left out of it on opening. Overwrite it? [Yes/No] <No>: ";
+
+class PartlyReadDrawing : public DrawingRun {
+ protected:
+  void SetUp() override {
+    DrawingRun::SetUp();
+    plan_ = folder_ + L"\\plan.dxf";
+    writeFile(plan_, kPartlyReadDrawing);
+  }
+  std::string runOnPlan(const std::string& lines) { return run(L"\"" + plan_ + L"\"", lines); }
+  bool planUntouched() const { return readFile(plan_) == kPartlyReadDrawing; }
+  std::string planName() const { return std::string(plan_.begin(), plan_.end()); }
+  size_t count(const std::string& log, const std::string& text) const {
+    size_t found = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++found;
+    return found;
+  }
+
+  std::wstring plan_;
+};
+
+TEST_F(PartlyReadDrawing, WhatIsLeftOutIsNamedOnceOnOpening) {
+  const std::string log = runOnPlan("");
+  EXPECT_EQ(count(log, "Left out: SPLINE"), 1u) << log;
+  EXPECT_NE(log.find("Left out: SPLINE, a kind of entity this drawing does not hold (2 times, the first on line 5)."),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("plan.dxf: 1 objects."), std::string::npos) << log;
+}
+
+struct OverwriteCase {
+  const char* label;
+  const char* script;
+  size_t questions;
+  bool overwritten;
+};
+
+const OverwriteCase kOverwriteCases[] = {
+    {"No keeps the file", "SAVE\n\nN\n", 1, false},
+    {"Enter keeps the file", "SAVE\n\n\n", 1, false},
+    {"an answer that is no option is asked again", "SAVE\n\nmaybe\nno\n", 2, false},
+    {"Yes overwrites it", "SAVE\n\nY\n", 1, true},
+    {"a save under another name does not ask", "SAVE\nother\n", 0, false},
+};
+
+TEST_F(PartlyReadDrawing, SaveOverItsFileAsksFirst) {
+  for (const OverwriteCase& c : kOverwriteCases) {
+    SCOPED_TRACE(c.label);
+    writeFile(plan_, kPartlyReadDrawing);
+    const std::string log = runOnPlan(c.script);
+    EXPECT_EQ(count(log, kOverwriteQuestion), c.questions) << log;
+    EXPECT_EQ(planUntouched(), !c.overwritten) << log;
+    if (c.questions > 0 && !c.overwritten) {
+      EXPECT_NE(log.find("The drawing was not saved; " + planName() + " stays as it was."), std::string::npos) << log;
+    }
+    if (c.overwritten) EXPECT_EQ(readSaved(plan_).entities, 1u);
+  }
+}
+
+// The question belongs to the file the drawing came from, not to the drawing's name.
+TEST_F(PartlyReadDrawing, SavingElsewhereFirstStillAsksForTheSourceAndOnceOverwrittenNoMore) {
+  const std::string elsewhere = runOnPlan("SAVE\nother\nSAVE\n" + planName() + "\nN\n");
+  EXPECT_EQ(count(elsewhere, kOverwriteQuestion), 1u) << elsewhere;
+  EXPECT_TRUE(planUntouched()) << elsewhere;
+  const std::string twice = runOnPlan("SAVE\n\nY\nPOINT\n1,1\nSAVE\n\n");
+  EXPECT_EQ(count(twice, kOverwriteQuestion), 1u) << twice;
+  EXPECT_EQ(readSaved(plan_).entities, 2u) << twice;
+}
+
+// A session that ends by itself has nobody to answer: the file stays.
+TEST_F(PartlyReadDrawing, SaveOptionOverItsFileInASessionThatExitsKeepsIt) {
+  const std::string log = runToEnd(binFolder(), L"\"" + plan_ + L"\" --save \"" + plan_ + L"\" --exit");
+  EXPECT_EQ(count(log, kOverwriteQuestion), 1u) << log;
+  EXPECT_TRUE(planUntouched()) << log;
 }
 
 }  // namespace
