@@ -17,6 +17,7 @@ namespace zvdb::dxf {
 struct Fields {
   std::string_view kind;
   size_t line = 0;  // of the group that opened them
+  TextEncoding encoding = TextEncoding::kWestern;  // of the file's text values
   std::vector<const Group*> groups;
 
   const Group* find(int code) const {
@@ -29,7 +30,6 @@ struct Fields {
 
 namespace {
 
-std::wstring wide(std::string_view text) { return decodeText(text); }
 
 // One line for each kind of loss, however often it happened.
 std::wstring lossMessage(const std::wstring& what, size_t firstLine, int count) {
@@ -92,13 +92,15 @@ class Values {
 
  private:
   bool missing(int code) {
-    error_ = lineMessage(fields_.line, shownValue(fields_.kind) + L" has no group " + std::to_wstring(code));
+    error_ = lineMessage(fields_.line, shownValue(fields_.kind, fields_.encoding) + L" has no group " +
+                                           std::to_wstring(code));
     return false;
   }
 
   bool bad(const Group& group, const std::wstring& expected) {
-    error_ = lineMessage(group.line + 1, quotedValue(group.value) + L" in group " + std::to_wstring(group.code) +
-                                             L" of " + shownValue(fields_.kind) + L" is not " + expected);
+    error_ = lineMessage(group.line + 1, quotedValue(group.value, fields_.encoding) + L" in group " +
+                                             std::to_wstring(group.code) + L" of " +
+                                             shownValue(fields_.kind, fields_.encoding) + L" is not " + expected);
     return false;
   }
 
@@ -123,11 +125,12 @@ bool Reader::isAt(int code, std::string_view value) const {
 bool Reader::collect(Fields& fields, int stopCode) {
   fields.kind = trimmed(current().value);
   fields.line = current().line;
+  fields.encoding = encoding_;
   fields.groups.clear();
   for (++at_; !atEnd() && current().code != 0 && current().code != stopCode; ++at_) {
     fields.groups.push_back(&current());
   }
-  return !atEnd() || fail(endLine(), L"the file ends inside " + shownValue(fields.kind));
+  return !atEnd() || fail(endLine(), L"the file ends inside " + shown(fields.kind));
 }
 
 bool Reader::read() {
@@ -143,7 +146,7 @@ bool Reader::read() {
 
 bool Reader::section() {
   if (!isAt(0, "SECTION")) {
-    return fail(current().line, L"expected SECTION or EOF, found " + quotedValue(current().value));
+    return fail(current().line, L"expected SECTION or EOF, found " + quoted(current().value));
   }
   size_t line = current().line;
   ++at_;
@@ -153,7 +156,7 @@ bool Reader::section() {
   if (name == "HEADER") return header();
   if (name == "TABLES") return tables();
   if (name == "ENTITIES") return entities();
-  return skipSection(shownValue(name));
+  return skipSection(shown(name));
 }
 
 bool Reader::skipSection(const std::wstring& name) {
@@ -171,7 +174,19 @@ bool Reader::header() {
   return skipSection(L"HEADER");
 }
 
+// The release names the encoding of the file's texts: UTF-8 from 2007 (AC1021) on.
+void Reader::takeRelease(const Fields& fields) {
+  const Group* release = fields.find(1);
+  if (release && trimmed(release->value).size() == 6 && trimmed(release->value) >= "AC1021") {
+    encoding_ = TextEncoding::kUtf8;
+  }
+}
+
+std::wstring Reader::shown(std::string_view text) const { return shownValue(text, encoding_); }
+std::wstring Reader::quoted(std::string_view text) const { return quotedValue(text, encoding_); }
+
 bool Reader::headerVariable(std::string_view name, const Fields& fields) {
+  if (name == "$ACADVER") takeRelease(fields);
   DrawingHeader& h = database_.header();
   Values values(fields, report_.error);
   for (const PointVariable& v : kPointVariables) {
@@ -217,14 +232,14 @@ bool Reader::layerEntry() {
   Values values(fields, report_.error);
   const Group* nameGroup = fields.find(2);
   if (!nameGroup) return fail(fields.line, L"LAYER has no name (group 2)");
-  std::wstring name = wide(nameGroup->value);
+  std::wstring name = decodeText(nameGroup->value, encoding_);
   long flags = 0, color = 7;
   if (!values.integer(70, flags, 0, 0, 255) || !values.integer(62, color, 7, -255, 255)) return false;
   if (color == 0) return fail(fields.find(62)->line + 1, L"layer colour 0 is not a colour");
 
   ZvDbObjectId id = database_.layerId(name);
   if (!id.isNull() && id != database_.layerZeroId()) {
-    return fail(nameGroup->line + 1, L"layer " + quotedValue(nameGroup->value) + L" is defined twice");
+    return fail(nameGroup->line + 1, L"layer " + quoted(nameGroup->value) + L" is defined twice");
   }
   auto layer = std::make_unique<ZvDbLayerTableRecord>(name, static_cast<int>(std::labs(color)));
   layer->setIsOff(color < 0);
@@ -232,7 +247,7 @@ bool Reader::layerEntry() {
   layer->setIsLocked((flags & kLayerLocked) != 0);
   if (id.isNull()) {
     if (database_.addLayer(std::move(layer)) == ZvDb::kOk) return true;
-    return fail(nameGroup->line + 1, quotedValue(nameGroup->value) + L" is not a usable layer name");
+    return fail(nameGroup->line + 1, quoted(nameGroup->value) + L" is not a usable layer name");
   }
   // Layer "0" exists from the start; the file only sets its properties.
   ZvDbLayerTableRecord* zero = nullptr;
@@ -258,7 +273,7 @@ void Reader::skip(size_t line, const std::wstring& what) {
 }
 
 void Reader::leaveOut(const Fields& fields, const wchar_t* why) {
-  skip(fields.line, L"Left out: " + shownValue(fields.kind) + why);
+  skip(fields.line, L"Left out: " + shown(fields.kind) + why);
 }
 
 bool Reader::layerOf(const Fields& fields, ZvDbObjectId& layer) {
@@ -273,11 +288,11 @@ bool Reader::layerOf(const Fields& fields, ZvDbObjectId& layer) {
     layer = known->second;
     return true;
   }
-  std::wstring name = wide(group->value);
+  std::wstring name = decodeText(group->value, encoding_);
   layer = database_.layerId(name);
   // Release 12 lets an entity name a layer that the table leaves out.
   if (layer.isNull() && database_.addLayer(std::make_unique<ZvDbLayerTableRecord>(name), &layer) != ZvDb::kOk) {
-    return fail(group->line + 1, quotedValue(group->value) + L" is not a usable layer name");
+    return fail(group->line + 1, quoted(group->value) + L" is not a usable layer name");
   }
   layersByName_.emplace(group->value, layer);
   return true;
@@ -305,7 +320,7 @@ bool Reader::addEntity(std::unique_ptr<ZvDbEntity> entity, const Fields& fields)
   entity->setColorIndex(static_cast<int>(color));
   entity->setLayer(layer);
   if (database_.appendEntity(std::move(entity)) != ZvDb::kOk) {
-    return fail(fields.line, shownValue(fields.kind) + L" has values the drawing cannot hold");
+    return fail(fields.line, shown(fields.kind) + L" has values the drawing cannot hold");
   }
   return true;
 }
@@ -343,9 +358,9 @@ bool Reader::entity() {
     long horizontal = 0, vertical = 0;
     if (!values.integer(72, horizontal, 0, 0, 5) || !values.integer(73, vertical, 0, 0, 3)) return false;
     if (horizontal != 0 || vertical != 0) {
-      skip(fields.line, L"Taken as left, on the base line: the alignment of " + shownValue(kind));
+      skip(fields.line, L"Taken as left, on the base line: the alignment of " + shown(kind));
     }
-    auto entity = std::make_unique<ZvDbText>(a, height, text ? wide(text->value) : L"", rotation);
+    auto entity = std::make_unique<ZvDbText>(a, height, text ? decodeText(text->value, encoding_) : L"", rotation);
     return addEntity(std::move(entity), fields);
   }
   if (kind == "POLYLINE") return polyline(fields);
@@ -451,7 +466,7 @@ bool Reader::addPolyline(const Fields& fields, PolylineParts&& parts) {
     leaveOut(fields, L" with fewer than two vertices");
     return true;
   }
-  if (parts.widths) skip(fields.line, L"Drawn as thin lines: the widths of " + shownValue(fields.kind));
+  if (parts.widths) skip(fields.line, L"Drawn as thin lines: the widths of " + shown(fields.kind));
   const bool closed = (parts.flags & kPolylineClosed) != 0;
   return addEntity(std::make_unique<ZvDbPolyline>(std::move(parts.vertices), std::move(parts.bulges), closed), fields);
 }

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 #include "dxf_groups.h"
+#include "dxf_strings.h"
 #include "zvdb_dxf.h"
 
 namespace zvdb::dxf {
@@ -34,6 +35,10 @@ class Reader {
   bool skipSection(const std::wstring& name);
   bool header();
   bool headerVariable(std::string_view name, const Fields& fields);
+  void takeRelease(const Fields& fields);
+  // A value of the file as messages show it, in the file's encoding.
+  std::wstring shown(std::string_view text) const;
+  std::wstring quoted(std::string_view text) const;
   bool tables();
   bool layerEntry();
   bool entities();
@@ -56,6 +61,7 @@ class Reader {
   ZvDbDatabase& database_;
   ZvDbDxfReport& report_;
   size_t at_ = 0;
+  TextEncoding encoding_ = TextEncoding::kWestern;
   // What the drawing lost, by what it was, with the first line and a count.
   std::map<std::wstring, std::pair<size_t, int>> skipped_;
   std::unordered_map<std::string_view, ZvDbObjectId> layersByName_;

@@ -3,13 +3,15 @@ drawings our reader saved back from them, compared with the originals by ezdxf.
 
 make FOLDER: empties FOLDER, then writes r12.dxf, r2000.dxf and r2018.dxf with, beside
 each, a .expect file of what our reader must find in it: the polylines in drawing order
-with their vertices, bulges and closed flags, the number of entities it keeps, and the
-start of each line that names what it leaves out.
+with their vertices, bulges and closed flags, the number of entities it keeps, a layer
+and a text with characters outside ASCII, and the start of each line that names what it
+leaves out.
 compare FOLDER: each NAME-saved.dxf that our test wrote must pass ezdxf's audit and hold
-the original's polylines with the same vertices and bulges, its lines and circles, and
-none of the kinds that were left out.
+the original's polylines with the same vertices and bulges, its lines, circles, texts and
+layers (their names outside ASCII too), and none of the kinds that were left out.
 Run with /usr/bin/python3, which has ezdxf."""
 import pathlib
+import re
 import sys
 
 import ezdxf
@@ -23,6 +25,9 @@ CLOSED_SHAPE = [(0, 0, 0.5), (4, 0, 0), (4, 3, -1), (0, 3, 0.25)]
 OPEN_SHAPE = [(10, 0, 0), (12, 0, 1), (14, 0, -0.125), (16, 2, 0)]
 WIDE_SHAPE = [(20, 0, 0), (22, 1, 0.75)]
 ELEVATION = 1.5
+# Characters of the Western code page and beyond it: R2007 and later write UTF-8.
+LAYER = "Wände"
+TEXT = "Café Ω"
 
 
 def add_block(doc):
@@ -60,17 +65,19 @@ def make(folder):
     for name, version in VERSIONS.items():
         doc = ezdxf.new(version)
         doc.layers.add("Walls", color=5)
+        doc.layers.add(LAYER, color=3)
         add_block(doc)
         msp = doc.modelspace()
-        msp.add_line((0, -5), (8, -5))
+        msp.add_line((0, -5), (8, -5), dxfattribs={"layer": LAYER})
         msp.add_circle((6, 6), 1.5)
+        msp.add_text(TEXT, dxfattribs={"insert": (0, 20), "height": 0.5})
         add = add_release12_content if version == "R12" else add_later_content
         polylines, skipped = add(msp)
         for x in (40, 45, 50):
             msp.add_blockref("MARK", (x, 0))
         skipped.append("Left out: INSERT" + NOT_HELD + "3 times, the first on line ")
         doc.saveas(folder / f"{name}.dxf")
-        lines = [f"entities\t{len(polylines) + 2}"]
+        lines = [f"entities\t{len(polylines) + 3}", f"layer\t{LAYER}", f"text\t{TEXT}"]
         for closed, shape, elevation in polylines:
             vertices = "\t".join(f"{x!r} {y!r} {float(elevation)!r} {float(b)!r}" for x, y, b in shape)
             lines.append(f"polyline\t{closed}\t{vertices}")
@@ -94,11 +101,18 @@ def polylines_of(doc):
     return found
 
 
+def unescaped(text):
+    """The text with its \\U+XXXX escapes of characters outside the code page read, which
+    ezdxf leaves in place (and writes in lower case)."""
+    return re.sub(r"\\U\+([0-9A-Fa-f]{4})", lambda m: chr(int(m.group(1), 16)), text)
+
+
 def kept_entities(doc):
     msp = doc.modelspace()
-    lines = sorted((tuple(e.dxf.start), tuple(e.dxf.end)) for e in msp.query("LINE"))
+    lines = sorted((tuple(e.dxf.start), tuple(e.dxf.end), e.dxf.layer) for e in msp.query("LINE"))
     circles = sorted((tuple(e.dxf.center), e.dxf.radius) for e in msp.query("CIRCLE"))
-    return lines, circles
+    texts = sorted(unescaped(e.dxf.text) for e in msp.query("TEXT"))
+    return lines, circles, texts
 
 
 def problems_of(original_path, saved_path):
@@ -111,7 +125,9 @@ def problems_of(original_path, saved_path):
     if polylines_of(saved) != polylines_of(original):
         found.append(f"polylines {polylines_of(saved)} instead of {polylines_of(original)}")
     if kept_entities(saved) != kept_entities(original):
-        found.append(f"lines and circles {kept_entities(saved)} instead of {kept_entities(original)}")
+        found.append(f"lines, circles and texts {kept_entities(saved)} instead of {kept_entities(original)}")
+    if not saved.layers.has_entry(LAYER) or saved.layers.get(LAYER).color != 3:
+        found.append(f"layer {LAYER!r} is missing or not green")
     for kind in ("SPLINE", "HATCH", "INSERT", "LWPOLYLINE"):
         if len(saved.modelspace().query(kind)):
             found.append(f"{kind} in the saved drawing")

@@ -1,6 +1,7 @@
 // Drawings that ezdxf wrote in R12, R2000 and R2018 (other_programs.py, run before this
-// test): read with the polylines, bulges and closed flags they hold, what is left out named
-// once per kind with its count, and saved back for ezdxf to compare with the original.
+// test): read with the polylines, bulges and closed flags they hold and their texts in the
+// file's encoding, what is left out named once per kind with its count, and saved back for
+// ezdxf to compare with the original.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <fstream>
@@ -22,8 +23,16 @@ struct ExpectedPolyline {
 struct Expected {
   size_t entities = 0;
   std::vector<ExpectedPolyline> polylines;
+  std::wstring layer, text;
   std::vector<std::wstring> skippedStarts;
 };
+
+std::wstring fromUtf8(const std::string& text) {
+  const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring wide(static_cast<size_t>(size), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+  return wide;
+}
 
 std::vector<std::string> fieldsOf(const std::string& line) {
   std::vector<std::string> fields;
@@ -55,7 +64,9 @@ Expected expectedOf(const std::string& path) {
     if (fields.empty()) continue;
     if (fields[0] == "entities") expected.entities = std::stoul(fields.at(1));
     if (fields[0] == "polyline") expected.polylines.push_back(polylineOf(fields));
-    if (fields[0] == "skipped") expected.skippedStarts.emplace_back(fields.at(1).begin(), fields.at(1).end());
+    if (fields[0] == "layer") expected.layer = fromUtf8(fields.at(1));
+    if (fields[0] == "text") expected.text = fromUtf8(fields.at(1));
+    if (fields[0] == "skipped") expected.skippedStarts.push_back(fromUtf8(fields.at(1)));
   }
   return expected;
 }
@@ -67,6 +78,17 @@ std::vector<ExpectedPolyline> polylinesOf(const ZvDbDatabase& database) {
     if (zvdbOpenObject(polyline, id, ZvDb::kForRead) != ZvDb::kOk) continue;
     found.push_back({polyline->isClosed(), polyline->vertices(), polyline->bulges()});
     polyline->close();
+  }
+  return found;
+}
+
+std::vector<std::wstring> textsOf(const ZvDbDatabase& database) {
+  std::vector<std::wstring> found;
+  for (const ZvDbObjectId& id : database.entityIds()) {
+    ZvDbText* text = nullptr;
+    if (zvdbOpenObject(text, id, ZvDb::kForRead) != ZvDb::kOk) continue;
+    found.push_back(text->textString());
+    text->close();
   }
   return found;
 }
@@ -84,6 +106,10 @@ TEST_P(OtherPrograms, DrawingIsReadWithItsArcsAndWhatIsLeftOutIsNamedOnce) {
   ASSERT_EQ(zvdbReadDxf(wide("other_programs\\" + name + ".dxf").c_str(), database, report), ZvDb::kOk)
       << std::string(report.error.begin(), report.error.end());
   EXPECT_EQ(database->entityIds().size(), expected.entities);
+
+  // Texts in the file's encoding: the code page up to R2004, UTF-8 from R2007 on.
+  EXPECT_FALSE(database->layerId(expected.layer).isNull());
+  EXPECT_EQ(textsOf(*database), std::vector<std::wstring>{expected.text});
 
   const std::vector<ExpectedPolyline> polylines = polylinesOf(*database);
   ASSERT_EQ(polylines.size(), expected.polylines.size());
