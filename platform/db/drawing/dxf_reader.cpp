@@ -8,6 +8,7 @@
 #include "drawing_header.h"
 #include "dxf_flags.h"
 #include "dxf_header_variables.h"
+#include "dxf_lost_properties.h"
 #include "dxf_numbers.h"
 #include "dxf_strings.h"
 #include "zvdb_open.h"
@@ -236,6 +237,7 @@ bool Reader::layerEntry() {
   long flags = 0, color = 7;
   if (!values.integer(70, flags, 0, 0, 255) || !values.integer(62, color, 7, -255, 255)) return false;
   if (color == 0) return fail(fields.find(62)->line + 1, L"layer colour 0 is not a colour");
+  nameLostProperties(fields, kLayerProperties, L"layers");
 
   ZvDbObjectId id = database_.layerId(name);
   if (!id.isNull() && id != database_.layerZeroId()) {
@@ -270,6 +272,16 @@ bool Reader::entities() {
 void Reader::skip(size_t line, const std::wstring& what) {
   auto& entry = skipped_[what];
   if (entry.second++ == 0) entry.first = line;
+}
+
+void Reader::nameLostProperties(const Fields& fields, std::span<const LostProperty> properties,
+                                const std::wstring& owner) {
+  for (const LostProperty& property : properties) {
+    const Group* group = fields.find(property.code);
+    if (group && !property.losesNothing(group->value)) {
+      skip(fields.line, L"Left out: the " + std::wstring(property.name) + L" of " + owner);
+    }
+  }
 }
 
 void Reader::leaveOut(const Fields& fields, const wchar_t* why) {
@@ -322,6 +334,7 @@ bool Reader::addEntity(std::unique_ptr<ZvDbEntity> entity, const Fields& fields)
   if (database_.appendEntity(std::move(entity)) != ZvDb::kOk) {
     return fail(fields.line, shown(fields.kind) + L" has values the drawing cannot hold");
   }
+  nameLostProperties(fields, kEntityProperties, shown(fields.kind));
   return true;
 }
 

@@ -1,6 +1,7 @@
 // Reads the groups of a DXF file into an empty database.
 #pragma once
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,6 +15,7 @@ namespace zvdb::dxf {
 // The values of one entity (or table entry, or header variable), by group code.
 struct Fields;
 struct PolylineParts;
+struct LostProperty;
 
 class Reader {
  public:
@@ -54,6 +56,9 @@ class Reader {
   bool layerOf(const Fields& fields, ZvDbObjectId& layer);
   // Counts one loss; the report names each once, with its count and first line.
   void skip(size_t line, const std::wstring& what);
+  // Counts each property the drawing does not keep that the entry gives a value to.
+  void nameLostProperties(const Fields& fields, std::span<const LostProperty> properties,
+                          const std::wstring& owner);
   // The entity is not taken into the drawing, for the reason `why` (after its kind).
   void leaveOut(const Fields& fields, const wchar_t* why);
 

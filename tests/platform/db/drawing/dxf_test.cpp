@@ -341,6 +341,34 @@ TEST(DxfReading, LightweightPolylinesAreTakenWithTheirArcs) {
                 L"Left out: LWPOLYLINE with fewer than two vertices (once, on line 69)."}));
 }
 
+// What an entity or a layer gives that the drawing does not keep is named once per kind;
+// values that lose nothing are not named.
+TEST(DxfReading, PropertiesTheDrawingDoesNotKeepAreNamed) {
+  std::string text = lines({"  0", "SECTION", "  2", "TABLES", "  0", "TABLE", "  2", "LAYER",
+                            "  0", "LAYER", "  2", "Plain", "  6", "continuous", "370", "-3",
+                            "  0", "LAYER", "  2", "Dashed", "  6", "DASHED", "370", "50", "420", "255",
+                            "  0", "ENDTAB", "  0", "ENDSEC", "  0", "SECTION", "  2", "ENTITIES"});
+  text += lines({"  0", "LINE", "  6", "ByLayer", " 39", "0.0", "370", "-1",
+                 " 10", "0", " 20", "0", " 11", "1", " 21", "1",
+                 "  0", "LINE", "  6", "DASHED", " 39", "0.5", "370", "25", "420", "16711680",
+                 " 10", "0", " 20", "0", " 11", "1", " 21", "1",
+                 "  0", "LINE", "  6", "HIDDEN", " 10", "0", " 20", "0", " 11", "1", " 21", "1",
+                 "  0", "ENDSEC", "  0", "EOF"});
+  std::unique_ptr<ZvDbDatabase> read;
+  ZvDbDxfReport report;
+  ASSERT_EQ(zvdbReadDxfText(text, read, report), ZvDb::kOk) << utf8(report.error);
+  EXPECT_EQ(read->entityIds().size(), 3u);
+  EXPECT_EQ(report.skipped, (std::vector<std::wstring>{
+                                L"Left out: the line type of LINE (2 times, the first on line 51).",
+                                L"Left out: the line type of layers (once, on line 17).",
+                                L"Left out: the line weight of LINE (once, on line 51).",
+                                L"Left out: the line weight of layers (once, on line 17).",
+                                L"Left out: the thickness of LINE (once, on line 51).",
+                                L"Left out: the true colour of LINE (once, on line 51).",
+                                L"Left out: the true colour of layers (once, on line 17).",
+                            }));
+}
+
 // Release 12 polylines with arcs come in; what the drawing has no form for stays out.
 TEST(DxfReading, Release12PolylinesKeepTheirBulges) {
   const auto polyline = [](const char* flags, std::initializer_list<const char*> vertex) {

@@ -69,13 +69,14 @@ def make(folder):
         add_block(doc)
         msp = doc.modelspace()
         msp.add_line((0, -5), (8, -5), dxfattribs={"layer": LAYER})
-        msp.add_circle((6, 6), 1.5)
+        msp.add_circle((6, 6), 1.5, dxfattribs={"thickness": 2})
         msp.add_text(TEXT, dxfattribs={"insert": (0, 20), "height": 0.5})
         add = add_release12_content if version == "R12" else add_later_content
         polylines, skipped = add(msp)
         for x in (40, 45, 50):
             msp.add_blockref("MARK", (x, 0))
         skipped.append("Left out: INSERT" + NOT_HELD + "3 times, the first on line ")
+        skipped.append("Left out: the thickness of CIRCLE (once, on line ")
         doc.saveas(folder / f"{name}.dxf")
         lines = [f"entities\t{len(polylines) + 3}", f"layer\t{LAYER}", f"text\t{TEXT}"]
         for closed, shape, elevation in polylines:
