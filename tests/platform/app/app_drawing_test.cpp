@@ -373,7 +373,9 @@ TEST_F(PartlyReadDrawing, SaveOverItsFileAsksFirst) {
     if (c.questions > 0 && !c.overwritten) {
       EXPECT_NE(log.find("The drawing was not saved; " + planName() + " stays as it was."), std::string::npos) << log;
     }
-    if (c.overwritten) EXPECT_EQ(readSaved(plan_).entities, 1u);
+    if (c.overwritten) {
+      EXPECT_EQ(readSaved(plan_).entities, 1u);
+    }
   }
 }
 
