@@ -369,6 +369,26 @@ TEST(DxfReading, PropertiesTheDrawingDoesNotKeepAreNamed) {
                             }));
 }
 
+// Later releases keep the active layout's entities in the same section, marked 67 = 1:
+// they are not model space and stay out of the drawing.
+TEST(DxfReading, PaperSpaceEntitiesAreLeftOut) {
+  std::unique_ptr<ZvDbDatabase> read;
+  ZvDbDxfReport report;
+  ASSERT_EQ(zvdbReadDxfText(entities({"  0", "LINE", " 67", "1", " 10", "0", " 20", "0", " 11", "1", " 21", "1",
+                                      "  0", "LINE", " 67", "0", " 10", "5", " 20", "5", " 11", "6", " 21", "6",
+                                      "  0", "CIRCLE", " 67", "1", " 10", "0", " 20", "0", " 40", "1"}),
+                            read, report),
+            ZvDb::kOk)
+      << utf8(report.error);
+  ASSERT_EQ(read->entityIds().size(), 1u);
+  ZvDbLine* line = nullptr;
+  ASSERT_EQ(zvdbOpenObject(line, read->entityIds()[0], ZvDb::kForRead), ZvDb::kOk);
+  EXPECT_EQ(line->startPoint(), (ZvGePoint3d{5, 5, 0}));
+  line->close();
+  EXPECT_EQ(report.skipped, (std::vector<std::wstring>{L"Left out: CIRCLE in paper space (once, on line 29).",
+                                                       L"Left out: LINE in paper space (once, on line 5)."}));
+}
+
 // Release 12 polylines with arcs come in; what the drawing has no form for stays out.
 TEST(DxfReading, Release12PolylinesKeepTheirBulges) {
   const auto polyline = [](const char* flags, std::initializer_list<const char*> vertex) {
