@@ -1,4 +1,5 @@
-// Reading and writing drawings as text DXF (release 12, AC1009).
+// Reading drawings from text DXF of release 12 and later, and writing them as release 12
+// (AC1009).
 #pragma once
 #include <memory>
 #include <string>
@@ -8,7 +9,9 @@
 struct ZvDbDxfReport {
   // Why the file could not be used, naming its line; empty on success.
   std::wstring error;
-  // What the drawing could not take and left out (entity kinds it does not have).
+  // What the drawing could not take and lost (entity kinds it does not have, polyline
+  // widths, line types ...): one line for each kind of loss, with its count and first line.
+  // Saving over the file would lose these.
   std::vector<std::wstring> skipped;
 };
 

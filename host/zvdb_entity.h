@@ -117,22 +117,41 @@ class ZV_DB_API ZvDbArc : public ZvDbEntity {
   double end_ = 0.0;
 };
 
-// Straight segments through two or more vertices; closed joins the last to the first.
+// Segments through two or more vertices; closed joins the last to the first. Segment i
+// starts at vertex i and bulges by the vertex's bulge: 0 is straight; otherwise it is an
+// arc whose included angle is 4·atan(bulge), counter-clockwise when positive (1 is a half
+// circle). Motions keep the bulges, since they turn and shift without mirroring. A
+// polyline with arcs lies in one plane: its vertices share one height.
 class ZV_DB_API ZvDbPolyline : public ZvDbEntity {
   ZVDB_DECLARE_MEMBERS(ZvDbPolyline);
   ZvDbPolyline() = default;
+  // Straight segments.
   ZvDbPolyline(std::vector<ZvGePoint3d> vertices, bool closed)
-      : vertices_(std::move(vertices)), closed_(closed) {}
+      : vertices_(std::move(vertices)), bulges_(vertices_.size(), 0.0), closed_(closed) {}
+  // One bulge per vertex; the last one's belongs to the closing segment.
+  ZvDbPolyline(std::vector<ZvGePoint3d> vertices, std::vector<double> bulges, bool closed)
+      : vertices_(std::move(vertices)), bulges_(std::move(bulges)), closed_(closed) {}
 
   const std::vector<ZvGePoint3d>& vertices() const { return vertices_; }
+  const std::vector<double>& bulges() const { return bulges_; }
   bool isClosed() const { return closed_; }
+  // Straight segments through the vertices.
   ZvDb::Status setVertices(std::vector<ZvGePoint3d> vertices);
+  ZvDb::Status setVertices(std::vector<ZvGePoint3d> vertices, std::vector<double> bulges);
   ZvDb::Status setClosed(bool closed);
+
+  // Segment i runs from vertex i to vertex i + 1, the closing one back to vertex 0.
+  size_t segmentCount() const;
+  const ZvGePoint3d& segmentEnd(size_t segment) const;
+  // The arc that the segment bulges into; false for a straight one (a bulge of 0, or
+  // both ends at one point).
+  bool segmentArc(size_t segment, ZvGeArcSegment& arc) const;
 
   ZVDB_DECLARE_ENTITY_OVERRIDES();
 
  private:
   std::vector<ZvGePoint3d> vertices_;
+  std::vector<double> bulges_;
   bool closed_ = false;
 };
 

@@ -16,6 +16,15 @@ struct ZvGePoint3d {
   bool operator==(const ZvGePoint3d&) const = default;
 };
 
+// Part of a circle from the angle `start` (radians, seen from the centre) by `sweep`:
+// counter-clockwise when the sweep is positive, clockwise when it is negative.
+struct ZvGeArcSegment {
+  ZvGePoint3d center;
+  double radius = 0.0;
+  double start = 0.0;
+  double sweep = 0.0;
+};
+
 // p -> rotation(p - pivot) + pivot + offset: a turn about a point in the XY plane,
 // then a shift. Entities with directions (arcs, texts) turn by angle().
 class ZV_DB_API ZvGeRigidMotion {

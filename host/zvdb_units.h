@@ -29,8 +29,9 @@ ZV_DB_API bool getang(const wchar_t* text, int mode, double* typed, double* out,
 
 // Writes the relative angle *angle (radians, no ANGBASE) as text in the drawing's AUNITS
 // and AUPREC into `buf` of `size` characters: its sign, then its magnitude reduced to one
-// turn, so a full turn reads like zero ("0", and "-0" for minus a full turn); surveyor's
-// units write degrees/minutes/seconds. The first, fifth and sixth arguments (callers
+// turn. In degrees and d/m/s a full turn reads like zero ("0", and "-0" for minus a full
+// turn); in grads and radians it is written in full ("400g", "6.2832r" at AUPREC 4).
+// Surveyor's units write degrees/minutes/seconds. The first, fifth and sixth arguments (callers
 // pass 3, false and 36) are accepted and not used. For a null or non-finite angle, units out of
 // range, or a text longer than `size`, `buf` holds an empty text (when `size` >= 1).
 // Also exported as "?qformat@@YAXHPEA_W_KPEBN_NI@Z", the name callers look up.

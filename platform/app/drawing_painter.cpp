@@ -1,6 +1,6 @@
-// Paints the working drawing with GDI: lines and polylines as they are, circles and arcs
-// as polylines fine enough for their size on screen, texts with a font of their height,
-// points as small crosses.
+// Paints the working drawing with GDI: lines and straight segments as they are; circles,
+// arcs and polylines' arc segments as polylines fine enough for their size on screen;
+// texts with a font of their height; points as small crosses.
 #include "drawing_painter.h"
 #include <algorithm>
 #include <cmath>
@@ -64,18 +64,37 @@ class Painter {
  public:
   Painter(HDC dc, const ViewTransform& view) : dc_(dc), view_(view) {}
 
-  void polyline(const std::vector<ZvGePoint3d>& points, bool closed) {
+  void path(const std::vector<ZvGePoint3d>& points) {
     std::vector<POINT> pixels;
-    pixels.reserve(points.size() + 1);
+    pixels.reserve(points.size());
     for (const ZvGePoint3d& p : points) pixels.push_back(view_.toPixel(p.x, p.y));
-    if (closed && !pixels.empty()) pixels.push_back(pixels.front());
     if (pixels.size() >= 2) Polyline(dc_, pixels.data(), static_cast<int>(pixels.size()));
   }
 
-  void arc(const ZvGePoint3d& centre, double radius, double start, double sweep) {
-    const double length = radius * sweep * view_.scale();
+  // Fine enough for the arc's length on screen; a negative sweep runs clockwise.
+  std::vector<ZvGePoint3d> arcPoints(const ZvGePoint3d& centre, double radius, double start, double sweep) {
+    const double length = radius * std::fabs(sweep) * view_.scale();
     const int segments = std::clamp(static_cast<int>(length / kPixelsPerSegment), 8, kMaxArcSegments);
-    polyline(pointsAlongArc(centre, radius, start, sweep, segments), false);
+    return pointsAlongArc(centre, radius, start, sweep, segments);
+  }
+
+  void arc(const ZvGePoint3d& centre, double radius, double start, double sweep) {
+    path(arcPoints(centre, radius, start, sweep));
+  }
+
+  // One path from the first vertex through each segment's end, along the arcs of the
+  // bulged segments; each arc ends on its vertex exactly.
+  void polyline(const ZvDbPolyline& shape) {
+    std::vector<ZvGePoint3d> points{shape.vertices().front()};
+    for (size_t segment = 0; segment < shape.segmentCount(); ++segment) {
+      ZvGeArcSegment curve;
+      if (shape.segmentArc(segment, curve)) {
+        const std::vector<ZvGePoint3d> along = arcPoints(curve.center, curve.radius, curve.start, curve.sweep);
+        points.insert(points.end(), along.begin() + 1, along.end() - 1);
+      }
+      points.push_back(shape.segmentEnd(segment));
+    }
+    path(points);
   }
 
   void text(const ZvDbText& text, COLORREF colour) {
@@ -108,7 +127,7 @@ class Painter {
   void draw(const ZvDbEntity& entity, COLORREF colour) {
     if (entity.isKindOf(ZvDbLine::desc())) {
       const auto& line = static_cast<const ZvDbLine&>(entity);
-      polyline({line.startPoint(), line.endPoint()}, false);
+      path({line.startPoint(), line.endPoint()});
     } else if (entity.isKindOf(ZvDbCircle::desc())) {
       const auto& circle = static_cast<const ZvDbCircle&>(entity);
       arc(circle.center(), circle.radius(), 0.0, kTwoPi);
@@ -116,8 +135,7 @@ class Painter {
       const auto& shape = static_cast<const ZvDbArc&>(entity);
       arc(shape.center(), shape.radius(), shape.startAngle(), arcSweep(shape));
     } else if (entity.isKindOf(ZvDbPolyline::desc())) {
-      const auto& polylineEntity = static_cast<const ZvDbPolyline&>(entity);
-      polyline(polylineEntity.vertices(), polylineEntity.isClosed());
+      polyline(static_cast<const ZvDbPolyline&>(entity));
     } else if (entity.isKindOf(ZvDbText::desc())) {
       text(static_cast<const ZvDbText&>(entity), colour);
     } else {

@@ -1,5 +1,7 @@
 // OPEN and SAVE: the working drawing from and to DXF files. A drawing that cannot be read
-// leaves the working one as it was; a save that fails leaves the old file as it was.
+// leaves the working one as it was; a save that fails leaves the old file as it was; a
+// save over the file a drawing came from, when the reader left something of it out, asks
+// first.
 #include <windows.h>
 #include <string>
 #include "command_line.h"
@@ -27,6 +29,31 @@ std::wstring nameOfDrawing(const ZvDbDatabase& database) {
 void nameDrawing(const ZvDbDatabase& database, const std::wstring& name) {
   namedSerial = database.serial();
   drawingName = name;
+}
+
+// The file a drawing was opened from when the reader left something of it out (by full
+// path), for the drawing it belongs to; saving over it would lose what was left out.
+unsigned long long partlyReadSerial = 0;
+std::wstring partlyReadFile;
+
+std::wstring fullPath(const std::wstring& path) {
+  wchar_t full[MAX_PATH];
+  const DWORD length = GetFullPathNameW(path.c_str(), MAX_PATH, full, nullptr);
+  return length == 0 || length >= MAX_PATH ? path : std::wstring(full, length);
+}
+
+bool losesWhatWasLeftOut(const ZvDbDatabase& database, const std::wstring& path) {
+  return partlyReadSerial == database.serial() &&
+         CompareStringOrdinal(fullPath(path).c_str(), -1, partlyReadFile.c_str(), -1, TRUE) == CSTR_EQUAL;
+}
+
+// Yes overwrites; No, Enter and a cancelled prompt keep the file.
+bool overwriteIsConfirmed(const std::wstring& path) {
+  zvedInitGet(0, L"Yes No");
+  const std::wstring prompt = L"Saving over " + path +
+                              L" loses what was left out of it on opening. Overwrite it? [Yes/No] <No>: ";
+  wchar_t answer[133] = L"";
+  return zvedGetKword(prompt.c_str(), answer) == ZV_NORMAL && std::wstring(answer) == L"Yes";
 }
 
 // A name given without an extension is a DXF file.
@@ -64,6 +91,8 @@ void openDrawing(const std::wstring& path) {
   for (const std::wstring& skipped : report.skipped) CommandLine::instance().message(skipped);
   clearPickfirst();
   nameDrawing(*opened, path);
+  partlyReadSerial = report.skipped.empty() ? 0 : opened->serial();
+  partlyReadFile = fullPath(path);
   const size_t count = opened->entityIds().size();
   zvdbHostApplicationServices()->replaceWorkingDatabase(std::move(opened));
   CommandLine::instance().message(L"Opened " + path + L": " + std::to_wstring(count) + L" objects.");
@@ -93,11 +122,18 @@ void saveCommand() {
   wchar_t name[MAX_PATH];
   if (zvedGetString(prompt.c_str(), name, MAX_PATH) != ZV_NORMAL) return;
   const std::wstring path = *name ? withDxfExtension(name) : offered;
+  const bool overwritesSource = losesWhatWasLeftOut(*database, path);
+  if (overwritesSource && !overwriteIsConfirmed(path)) {
+    CommandLine::instance().message(L"The drawing was not saved; " + path + L" stays as it was.");
+    return;
+  }
   std::wstring error;
   if (zvdbWriteDxf(*database, path.c_str(), error) != ZvDb::kOk) {
     refuseCommand(L"The drawing was not saved: " + error + L".");
     return;
   }
+  // The file now holds the drawing as it is: nothing more of it can be lost.
+  if (overwritesSource) partlyReadSerial = 0;
   nameDrawing(*database, path);
   CommandLine::instance().message(L"Saved " + path + L".");
 }

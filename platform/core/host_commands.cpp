@@ -81,6 +81,7 @@ const HostCommand kHostCommands[] = {
     {L"UNDO", ZV_CMD_MODAL, undoCommand},
     {L"REDO", ZV_CMD_MODAL, redoCommand},
     {L"LAYER", ZV_CMD_MODAL, layerCommand},
+    {L"LIMITS", ZV_CMD_MODAL, limitsCommand},
     {L"ZOOM", ZV_CMD_MODAL, zoomCommand},
 };
 

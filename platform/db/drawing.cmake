@@ -12,6 +12,7 @@ list(APPEND ZVDB_SOURCES
   ${ZVDB_DRAWING_DIR}/entity.cpp
   ${ZVDB_DRAWING_DIR}/line.cpp
   ${ZVDB_DRAWING_DIR}/circle.cpp
+  ${ZVDB_DRAWING_DIR}/circular_arcs.cpp
   ${ZVDB_DRAWING_DIR}/arc.cpp
   ${ZVDB_DRAWING_DIR}/polyline.cpp
   ${ZVDB_DRAWING_DIR}/text.cpp
@@ -22,6 +23,7 @@ list(APPEND ZVDB_SOURCES
   ${ZVDB_DRAWING_DIR}/dxf_header_variables.cpp
   ${ZVDB_DRAWING_DIR}/dxf_writer.cpp
   ${ZVDB_DRAWING_DIR}/dxf_groups.cpp
+  ${ZVDB_DRAWING_DIR}/dxf_lost_properties.cpp
   ${ZVDB_DRAWING_DIR}/dxf_reader.cpp
   ${ZVDB_DRAWING_DIR}/dxf_file.cpp
   ${ZVDB_DRAWING_DIR}/dxf_io.cpp

@@ -1,6 +1,6 @@
 // libFuzzer target: the angle reader on any text in every AUNITS, and every relative
 // angle it accepts (or the input's first eight bytes as a double) written in every unit
-// and precision and read back.
+// and precision and read back within one turn.
 #include <cmath>
 
 #include "angle_format.h"
@@ -9,6 +9,16 @@
 #include "round_trip_tolerance.h"
 
 namespace {
+
+constexpr double kTurn = 2 * 3.14159265358979323846;
+
+// The most that a written magnitude reads as: below a turn in the degree units, which
+// write a full turn like zero; in grads and radians a full turn as its text reads, which
+// at four decimals of radians is 6.2832, a little more than 2π.
+double oneTurnAsWritten(int aunits, int prec) {
+  if (aunits != 2 && aunits != 3) return std::nextafter(kTurn, 0.0);
+  return kTurn + units_round_trip::angleTolerance(aunits, prec);
+}
 
 void checkRoundTrip(double radians) {
   if (!std::isfinite(radians)) return;
@@ -22,7 +32,7 @@ void checkRoundTrip(double radians) {
       fuzz_input::require(std::fabs(units_round_trip::angleDifference(read->radians, radians)) <=
                               units_round_trip::angleTolerance(aunits, prec),
                           "read back within the precision", *text);
-      fuzz_input::require(std::fabs(read->radians) < 2 * 3.14159265358979323846,
+      fuzz_input::require(std::fabs(read->radians) <= oneTurnAsWritten(aunits, prec),
                           "written text is within one turn", *text);
     }
   }

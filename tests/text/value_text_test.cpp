@@ -71,17 +71,19 @@ class ValueTextTest : public ::testing::Test {
 
 struct ShownAngle {
   int aunits;
+  int auprec;
   double angle;
   const wchar_t* shown;
 };
 
 class ShownAngleTest : public ValueTextTest, public ::testing::WithParamInterface<ShownAngle> {};
 
-// A full turn, which the host writes like zero, shows as a full turn in the units that
-// read "360"; grads and radians keep the host's text.
+// A full turn, which the host writes like zero in the units that read "360", shows as a
+// full turn there; grads and radians keep the host's text, which writes it in full.
 TEST_P(ShownAngleTest, ShowsTheHostTextWithTheFullTurnFix) {
   const ShownAngle c = GetParam();
   ShareZVSysVar::setAUNITS(c.aunits);
+  ShareZVSysVar::setAUPREC(c.auprec);
   zvarray::setAngleText(&edit_, c.angle);
   EXPECT_EQ(text(), c.shown);
   EXPECT_EQ(zvarray::settingControlText, 0);
@@ -89,11 +91,39 @@ TEST_P(ShownAngleTest, ShowsTheHostTextWithTheFullTurnFix) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ShownAngleTest,
-    ::testing::Values(ShownAngle{0, kTurn, L"360"}, ShownAngle{0, -kTurn, L"-360"},
-                      ShownAngle{1, kTurn, L"360d"}, ShownAngle{4, kTurn, L"360d"},
-                      ShownAngle{4, -kTurn, L"-360d"}, ShownAngle{2, kTurn, L"0g"},
-                      ShownAngle{3, kTurn, L"0r"}, ShownAngle{0, 30 * kDegree, L"30"},
-                      ShownAngle{0, -450 * kDegree, L"-90"}, ShownAngle{0, kTurn - 1e-7, L"360"}));
+    ::testing::Values(ShownAngle{0, 0, kTurn, L"360"}, ShownAngle{0, 0, -kTurn, L"-360"},
+                      ShownAngle{1, 0, kTurn, L"360d"}, ShownAngle{4, 0, kTurn, L"360d"},
+                      ShownAngle{4, 0, -kTurn, L"-360d"}, ShownAngle{2, 0, kTurn, L"400g"},
+                      ShownAngle{2, 4, -kTurn, L"-400.0000g"}, ShownAngle{3, 0, kTurn, L"6r"},
+                      ShownAngle{3, 4, kTurn, L"6.2832r"}, ShownAngle{3, 4, -kTurn, L"-6.2832r"},
+                      ShownAngle{0, 0, 30 * kDegree, L"30"},
+                      ShownAngle{0, 0, -450 * kDegree, L"-90"},
+                      ShownAngle{0, 0, kTurn - 1e-7, L"360"}));
+
+// A polar fill of a full circle, typed as zero in grads or radians, is stored as a full
+// turn and shown again as one, not as the zero that was typed.
+TEST_F(ValueTextTest, FullCirclePolarFillShowsAsAFullTurnInGradsAndRadians) {
+  struct Case {
+    int aunits;
+    const wchar_t* typed;
+    const wchar_t* shown;
+  };
+  ShareZVSysVar::setAUPREC(4);
+  for (const Case c : {Case{2, L"0", L"400.0000g"}, Case{2, L"400g", L"400.0000g"},
+                       Case{3, L"0", L"6.2832r"}, Case{3, L"6.283185307179586r", L"6.2832r"}}) {
+    SCOPED_TRACE(testing::Message() << "AUNITS " << c.aunits << " typed "
+                                    << testing::PrintToString(std::wstring(c.typed)));
+    ShareZVSysVar::setAUNITS(c.aunits);
+    const double fill = read(c.typed, 0);
+    EXPECT_DOUBLE_EQ(fill, kTurn);
+    zvarray::setAngleText(&edit_, fill);
+    EXPECT_EQ(text(), c.shown);
+  }
+  ShareZVSysVar::setAUNITS(2);
+  ShareZVSysVar::setAUPREC(0);
+  zvarray::setAngleText(&edit_, read(L"0", 0));
+  EXPECT_EQ(text(), L"400g");
+}
 
 TEST_F(ValueTextTest, RectangularAngleTakesAFullTurnAsZero) {
   EXPECT_DOUBLE_EQ(read(L"360", 1), 0.0);

@@ -23,6 +23,8 @@ void undoCommand();
 void redoCommand();
 // LAYER: Make, Set, LOck, Unlock, ON, OFF until Enter.
 void layerCommand();
+// LIMITS: lower left and upper right corners, or ON/OFF for LIMCHECK.
+void limitsCommand();
 // ZOOM: Extents, or a Window by two corners.
 void zoomCommand();
 

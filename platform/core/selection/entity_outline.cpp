@@ -16,10 +16,23 @@ double sweepOf(double start, double end) {
   return sweep;
 }
 
+// A bulged segment that turns clockwise is the same piece of circle counter-clockwise
+// from its other end.
+ArcPiece pieceOf(const ZvGeArcSegment& arc) {
+  if (arc.sweep >= 0.0) return {arc.center, arc.radius, arc.start, arc.sweep};
+  return {arc.center, arc.radius, arc.start + arc.sweep, -arc.sweep};
+}
+
 void addPolylineSegments(const ZvDbPolyline& polyline, Outline& outline) {
   const std::vector<ZvGePoint3d>& vertices = polyline.vertices();
-  for (size_t i = 1; i < vertices.size(); ++i) outline.segments.push_back({vertices[i - 1], vertices[i]});
-  if (polyline.isClosed() && vertices.size() > 2) outline.segments.push_back({vertices.back(), vertices.front()});
+  for (size_t segment = 0; segment < polyline.segmentCount(); ++segment) {
+    ZvGeArcSegment arc;
+    if (polyline.segmentArc(segment, arc)) {
+      outline.arcs.push_back(pieceOf(arc));
+    } else {
+      outline.segments.push_back({vertices[segment], polyline.segmentEnd(segment)});
+    }
+  }
 }
 
 // The database's own class descriptors, which hold across the DLL boundary.

@@ -1,6 +1,7 @@
 // Splitting DXF text into group-code / value pairs.
 #include "dxf_groups.h"
 #include "dxf_numbers.h"
+#include "dxf_strings.h"
 
 namespace zvdb::dxf {
 
@@ -14,12 +15,6 @@ std::string_view nextLine(const std::string& text, size_t& at) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   at = end < text.size() ? end + 1 : end;
   return line;
-}
-
-std::wstring widened(std::string_view text) {
-  std::wstring wide;
-  for (char c : text.substr(0, 40)) wide.push_back(static_cast<unsigned char>(c));
-  return wide;
 }
 
 }  // namespace
@@ -38,7 +33,7 @@ bool splitGroups(const std::string& text, std::vector<Group>& groups, std::wstri
     if (at >= text.size() && trimmed(codeText).empty()) break;
     long code = 0;
     if (!parseInteger(codeText, code) || code < 0 || code > 1071) {
-      error = lineMessage(line, L"\"" + widened(codeText) + L"\" is not a group code");
+      error = lineMessage(line, quotedValue(codeText) + L" is not a group code");
       return false;
     }
     if (at >= text.size()) {

@@ -1,10 +1,14 @@
-// Reading release-12 DXF: the header variables the drawing keeps, the layer table, and
-// the entity kinds it holds; other sections, tables and entity kinds are passed over.
+// Reading DXF of release 12 and later: the header variables the drawing keeps, the layer
+// table, and the entity kinds it holds (a later release's LWPOLYLINE as its polyline);
+// other sections, tables and entity kinds are passed over, and what the drawing loses is
+// counted by kind.
 #include "dxf_reader.h"
+#include <algorithm>
 #include <cmath>
 #include "drawing_header.h"
 #include "dxf_flags.h"
 #include "dxf_header_variables.h"
+#include "dxf_lost_properties.h"
 #include "dxf_numbers.h"
 #include "dxf_strings.h"
 #include "zvdb_open.h"
@@ -14,6 +18,7 @@ namespace zvdb::dxf {
 struct Fields {
   std::string_view kind;
   size_t line = 0;  // of the group that opened them
+  TextEncoding encoding = TextEncoding::kWestern;  // of the file's text values
   std::vector<const Group*> groups;
 
   const Group* find(int code) const {
@@ -26,7 +31,12 @@ struct Fields {
 
 namespace {
 
-std::wstring wide(std::string_view text) { return decodeText(text); }
+
+// One line for each kind of loss, however often it happened.
+std::wstring lossMessage(const std::wstring& what, size_t firstLine, int count) {
+  if (count == 1) return what + L" (once, on line " + std::to_wstring(firstLine) + L").";
+  return what + L" (" + std::to_wstring(count) + L" times, the first on line " + std::to_wstring(firstLine) + L").";
+}
 
 bool isAngleCode(int code) { return code >= 50 && code <= 58; }
 
@@ -43,8 +53,13 @@ class Values {
       value = fallback;
       return true;
     }
-    bool parsed = isAngleCode(code) ? parseDegrees(group->value, value) : parseReal(group->value, value);
-    return parsed || bad(*group, L"a number");
+    return real(*group, value);
+  }
+
+  // The real of one group, for entities that repeat a code.
+  bool real(const Group& group, double& value) {
+    bool parsed = isAngleCode(group.code) ? parseDegrees(group.value, value) : parseReal(group.value, value);
+    return parsed || bad(group, L"a number");
   }
 
   bool required(int code, double& value) {
@@ -77,14 +92,16 @@ class Values {
   }
 
  private:
-  bool bad(const Group& group, const std::wstring& expected) {
-    error_ = lineMessage(group.line + 1, L"\"" + wide(group.value.substr(0, 40)) + L"\" in group " +
-                                             std::to_wstring(group.code) + L" of " +
-                                             wide(fields_.kind) + L" is not " + expected);
+  bool missing(int code) {
+    error_ = lineMessage(fields_.line, shownValue(fields_.kind, fields_.encoding) + L" has no group " +
+                                           std::to_wstring(code));
     return false;
   }
-  bool missing(int code) {
-    error_ = lineMessage(fields_.line, wide(fields_.kind) + L" has no group " + std::to_wstring(code));
+
+  bool bad(const Group& group, const std::wstring& expected) {
+    error_ = lineMessage(group.line + 1, quotedValue(group.value, fields_.encoding) + L" in group " +
+                                             std::to_wstring(group.code) + L" of " +
+                                             shownValue(fields_.kind, fields_.encoding) + L" is not " + expected);
     return false;
   }
 
@@ -109,20 +126,18 @@ bool Reader::isAt(int code, std::string_view value) const {
 bool Reader::collect(Fields& fields, int stopCode) {
   fields.kind = trimmed(current().value);
   fields.line = current().line;
+  fields.encoding = encoding_;
   fields.groups.clear();
   for (++at_; !atEnd() && current().code != 0 && current().code != stopCode; ++at_) {
     fields.groups.push_back(&current());
   }
-  return !atEnd() || fail(endLine(), L"the file ends inside " + wide(fields.kind));
+  return !atEnd() || fail(endLine(), L"the file ends inside " + shown(fields.kind));
 }
 
 bool Reader::read() {
   while (!atEnd()) {
     if (isAt(0, "EOF")) {
-      for (const auto& [why, where] : skipped_) {
-        report_.skipped.push_back(lineMessage(where.first, why) +
-                                  (where.second > 1 ? L" (" + std::to_wstring(where.second) + L" times)" : L""));
-      }
+      for (const auto& [what, where] : skipped_) report_.skipped.push_back(lossMessage(what, where.first, where.second));
       return true;
     }
     if (!section()) return false;
@@ -132,7 +147,7 @@ bool Reader::read() {
 
 bool Reader::section() {
   if (!isAt(0, "SECTION")) {
-    return fail(current().line, L"expected SECTION or EOF, found \"" + wide(current().value) + L"\"");
+    return fail(current().line, L"expected SECTION or EOF, found " + quoted(current().value));
   }
   size_t line = current().line;
   ++at_;
@@ -142,7 +157,7 @@ bool Reader::section() {
   if (name == "HEADER") return header();
   if (name == "TABLES") return tables();
   if (name == "ENTITIES") return entities();
-  return skipSection(wide(name));
+  return skipSection(shown(name));
 }
 
 bool Reader::skipSection(const std::wstring& name) {
@@ -160,7 +175,19 @@ bool Reader::header() {
   return skipSection(L"HEADER");
 }
 
+// The release names the encoding of the file's texts: UTF-8 from 2007 (AC1021) on.
+void Reader::takeRelease(const Fields& fields) {
+  const Group* release = fields.find(1);
+  if (release && trimmed(release->value).size() == 6 && trimmed(release->value) >= "AC1021") {
+    encoding_ = TextEncoding::kUtf8;
+  }
+}
+
+std::wstring Reader::shown(std::string_view text) const { return shownValue(text, encoding_); }
+std::wstring Reader::quoted(std::string_view text) const { return quotedValue(text, encoding_); }
+
 bool Reader::headerVariable(std::string_view name, const Fields& fields) {
+  if (name == "$ACADVER") takeRelease(fields);
   DrawingHeader& h = database_.header();
   Values values(fields, report_.error);
   for (const PointVariable& v : kPointVariables) {
@@ -206,14 +233,15 @@ bool Reader::layerEntry() {
   Values values(fields, report_.error);
   const Group* nameGroup = fields.find(2);
   if (!nameGroup) return fail(fields.line, L"LAYER has no name (group 2)");
-  std::wstring name = wide(nameGroup->value);
+  std::wstring name = decodeText(nameGroup->value, encoding_);
   long flags = 0, color = 7;
   if (!values.integer(70, flags, 0, 0, 255) || !values.integer(62, color, 7, -255, 255)) return false;
   if (color == 0) return fail(fields.find(62)->line + 1, L"layer colour 0 is not a colour");
+  nameLostProperties(fields, kLayerProperties, L"layers");
 
   ZvDbObjectId id = database_.layerId(name);
   if (!id.isNull() && id != database_.layerZeroId()) {
-    return fail(nameGroup->line + 1, L"layer \"" + name + L"\" is defined twice");
+    return fail(nameGroup->line + 1, L"layer " + quoted(nameGroup->value) + L" is defined twice");
   }
   auto layer = std::make_unique<ZvDbLayerTableRecord>(name, static_cast<int>(std::labs(color)));
   layer->setIsOff(color < 0);
@@ -221,7 +249,7 @@ bool Reader::layerEntry() {
   layer->setIsLocked((flags & kLayerLocked) != 0);
   if (id.isNull()) {
     if (database_.addLayer(std::move(layer)) == ZvDb::kOk) return true;
-    return fail(nameGroup->line + 1, L"\"" + name + L"\" is not a usable layer name");
+    return fail(nameGroup->line + 1, quoted(nameGroup->value) + L" is not a usable layer name");
   }
   // Layer "0" exists from the start; the file only sets its properties.
   ZvDbLayerTableRecord* zero = nullptr;
@@ -241,9 +269,23 @@ bool Reader::entities() {
   return skipSection(L"ENTITIES");
 }
 
-void Reader::skip(std::string_view kind, size_t line, const wchar_t* why) {
-  auto& entry = skipped_[wide(kind) + L" " + why];
+void Reader::skip(size_t line, const std::wstring& what) {
+  auto& entry = skipped_[what];
   if (entry.second++ == 0) entry.first = line;
+}
+
+void Reader::nameLostProperties(const Fields& fields, std::span<const LostProperty> properties,
+                                const std::wstring& owner) {
+  for (const LostProperty& property : properties) {
+    const Group* group = fields.find(property.code);
+    if (group && !property.losesNothing(group->value)) {
+      skip(fields.line, L"Left out: the " + std::wstring(property.name) + L" of " + owner);
+    }
+  }
+}
+
+void Reader::leaveOut(const Fields& fields, const wchar_t* why) {
+  skip(fields.line, L"Left out: " + shown(fields.kind) + why);
 }
 
 bool Reader::layerOf(const Fields& fields, ZvDbObjectId& layer) {
@@ -258,11 +300,11 @@ bool Reader::layerOf(const Fields& fields, ZvDbObjectId& layer) {
     layer = known->second;
     return true;
   }
-  std::wstring name = wide(group->value);
+  std::wstring name = decodeText(group->value, encoding_);
   layer = database_.layerId(name);
   // Release 12 lets an entity name a layer that the table leaves out.
   if (layer.isNull() && database_.addLayer(std::make_unique<ZvDbLayerTableRecord>(name), &layer) != ZvDb::kOk) {
-    return fail(group->line + 1, L"\"" + name + L"\" is not a usable layer name");
+    return fail(group->line + 1, quoted(group->value) + L" is not a usable layer name");
   }
   layersByName_.emplace(group->value, layer);
   return true;
@@ -274,7 +316,14 @@ bool Reader::addEntity(std::unique_ptr<ZvDbEntity> entity, const Fields& fields)
   if (!values.real(210, ex, 0.0) || !values.real(220, ey, 0.0) || !values.real(230, ez, 1.0)) return false;
   // Coordinates of an entity that faces another way are not in the drawing's plane.
   if (ex != 0.0 || ey != 0.0 || ez != 1.0) {
-    skip(fields.kind, fields.line, L"not in the XY plane left out");
+    leaveOut(fields, L" not in the XY plane");
+    return true;
+  }
+  long space = 0;
+  if (!values.integer(67, space, 0, 0, 1)) return false;
+  // Later releases keep the active layout's entities in this section too.
+  if (space == 1) {
+    leaveOut(fields, L" in paper space");
     return true;
   }
   long color = ZVDB_COLOR_BYLAYER;
@@ -283,8 +332,9 @@ bool Reader::addEntity(std::unique_ptr<ZvDbEntity> entity, const Fields& fields)
   entity->setColorIndex(static_cast<int>(color));
   entity->setLayer(layer);
   if (database_.appendEntity(std::move(entity)) != ZvDb::kOk) {
-    return fail(fields.line, wide(fields.kind) + L" has values the drawing cannot hold");
+    return fail(fields.line, shown(fields.kind) + L" has values the drawing cannot hold");
   }
+  nameLostProperties(fields, kEntityProperties, shown(fields.kind));
   return true;
 }
 
@@ -320,22 +370,36 @@ bool Reader::entity() {
     if (!values.point(10, a) || !values.positive(40, height) || !values.real(50, rotation, 0.0)) return false;
     long horizontal = 0, vertical = 0;
     if (!values.integer(72, horizontal, 0, 0, 5) || !values.integer(73, vertical, 0, 0, 3)) return false;
-    if (horizontal != 0 || vertical != 0) skip(kind, fields.line, L"alignment taken as left, on the base line");
-    auto entity = std::make_unique<ZvDbText>(a, height, text ? wide(text->value) : L"", rotation);
+    if (horizontal != 0 || vertical != 0) {
+      skip(fields.line, L"Taken as left, on the base line: the alignment of " + shown(kind));
+    }
+    auto entity = std::make_unique<ZvDbText>(a, height, text ? decodeText(text->value, encoding_) : L"", rotation);
     return addEntity(std::move(entity), fields);
   }
   if (kind == "POLYLINE") return polyline(fields);
-  skip(kind, fields.line, L"left out: not a kind of entity this drawing holds");
+  if (kind == "LWPOLYLINE") return lightweightPolyline(fields);
+  leaveOut(fields, L", a kind of entity this drawing does not hold");
   return true;
 }
 
-bool Reader::polyline(Fields& fields) {
-  Values values(fields, report_.error);
+// What both forms of polyline gather before the drawing takes them.
+struct PolylineParts {
   long flags = 0;
   double elevation = 0;
-  if (!values.integer(70, flags, 0, 0, 255) || !values.real(30, elevation, 0.0)) return false;
   std::vector<ZvGePoint3d> vertices;
-  bool curved = false;
+  std::vector<double> bulges;
+  bool widths = false;  // some width is not 0
+};
+
+bool Reader::startPolyline(const Fields& fields, int elevationCode, PolylineParts& parts) {
+  Values values(fields, report_.error);
+  return values.integer(70, parts.flags, 0, 0, 255) && values.real(elevationCode, parts.elevation, 0.0);
+}
+
+bool Reader::polyline(Fields& fields) {
+  PolylineParts parts;
+  if (!startPolyline(fields, 30, parts)) return false;
+  if (!readWidth(fields, 40, parts.widths) || !readWidth(fields, 41, parts.widths)) return false;
   while (!atEnd() && isAt(0, "VERTEX")) {
     Fields vertex;
     if (!collect(vertex)) return false;
@@ -343,9 +407,10 @@ bool Reader::polyline(Fields& fields) {
     ZvGePoint3d p;
     double bulge = 0;
     if (!vertexValues.point(10, p) || !vertexValues.real(42, bulge, 0.0)) return false;
-    if ((flags & kPolyline3d) == 0) p.z = elevation;
-    curved = curved || bulge != 0.0;
-    vertices.push_back(p);
+    if ((parts.flags & kPolyline3d) == 0) p.z = parts.elevation;
+    if (!readWidth(vertex, 40, parts.widths) || !readWidth(vertex, 41, parts.widths)) return false;
+    parts.vertices.push_back(p);
+    parts.bulges.push_back(bulge);
   }
   if (!isAt(0, "SEQEND")) {
     return fail(atEnd() ? endLine() : current().line, L"POLYLINE of line " +
@@ -353,17 +418,70 @@ bool Reader::polyline(Fields& fields) {
   }
   Fields end;
   if (!collect(end)) return false;
-  if (flags & (kPolylineMesh | kPolyfaceMesh)) {
-    skip(fields.kind, fields.line, L"meshes left out");
-  } else if (curved || (flags & (kPolylineCurveFit | kPolylineSplineFit))) {
-    skip(fields.kind, fields.line, L"with arcs or curves left out");
-  } else if (vertices.size() < 2) {
-    skip(fields.kind, fields.line, L"with fewer than two vertices left out");
+  const bool curved = std::any_of(parts.bulges.begin(), parts.bulges.end(), [](double b) { return b != 0.0; });
+  if (parts.flags & (kPolylineMesh | kPolyfaceMesh)) {
+    leaveOut(fields, L" meshes");
+  } else if (parts.flags & (kPolylineCurveFit | kPolylineSplineFit)) {
+    leaveOut(fields, L" fitted to curves");
+  } else if ((parts.flags & kPolyline3d) && curved) {
+    leaveOut(fields, L" in 3D with arcs");
   } else {
-    bool closed = (flags & kPolylineClosed) != 0;
-    return addEntity(std::make_unique<ZvDbPolyline>(std::move(vertices), closed), fields);
+    return addPolyline(fields, std::move(parts));
   }
   return true;
+}
+
+// A later release's polyline: one group 10 and 20 per vertex, each followed by the
+// vertex's own groups (42 its bulge, 40 and 41 its widths), all at the elevation (38).
+bool Reader::lightweightPolyline(const Fields& fields) {
+  PolylineParts parts;
+  if (!startPolyline(fields, 38, parts) || !readWidth(fields, 43, parts.widths)) return false;
+  Values values(fields, report_.error);
+  std::vector<ZvGePoint3d>& vertices = parts.vertices;
+  std::vector<double>& bulges = parts.bulges;
+  bool awaitingY = false;
+  for (const Group* group : fields.groups) {
+    const int code = group->code;
+    if (code != 10 && code != 20 && code != 42 && code != 40 && code != 41) continue;
+    if (awaitingY != (code == 20) || (vertices.empty() && code != 10)) {
+      return fail(group->line, L"group " + std::to_wstring(code) + L" of LWPOLYLINE is out of place: each vertex is a "
+                                   L"group 10 and 20, and then its own groups");
+    }
+    double value = 0;
+    if (!values.real(*group, value)) return false;
+    if (code == 10) {
+      vertices.push_back({value, 0.0, parts.elevation});
+      bulges.push_back(0.0);
+    } else if (code == 20) {
+      vertices.back().y = value;
+    } else if (code == 42) {
+      bulges.back() = value;
+    } else {
+      parts.widths = parts.widths || value != 0.0;
+    }
+    awaitingY = code == 10;
+  }
+  if (awaitingY) return fail(fields.line, L"the last vertex of LWPOLYLINE has no group 20");
+  return addPolyline(fields, std::move(parts));
+}
+
+bool Reader::readWidth(const Fields& fields, int code, bool& widths) {
+  double width = 0;
+  Values values(fields, report_.error);
+  if (!values.real(code, width, 0.0)) return false;
+  widths = widths || width != 0.0;
+  return true;
+}
+
+// The drawing draws every polyline as a thin line: widths are named as lost.
+bool Reader::addPolyline(const Fields& fields, PolylineParts&& parts) {
+  if (parts.vertices.size() < 2) {
+    leaveOut(fields, L" with fewer than two vertices");
+    return true;
+  }
+  if (parts.widths) skip(fields.line, L"Drawn as thin lines: the widths of " + shown(fields.kind));
+  const bool closed = (parts.flags & kPolylineClosed) != 0;
+  return addEntity(std::make_unique<ZvDbPolyline>(std::move(parts.vertices), std::move(parts.bulges), closed), fields);
 }
 
 }  // namespace zvdb::dxf

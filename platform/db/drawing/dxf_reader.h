@@ -1,17 +1,21 @@
 // Reads the groups of a DXF file into an empty database.
 #pragma once
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 #include "dxf_groups.h"
+#include "dxf_strings.h"
 #include "zvdb_dxf.h"
 
 namespace zvdb::dxf {
 
 // The values of one entity (or table entry, or header variable), by group code.
 struct Fields;
+struct PolylineParts;
+struct LostProperty;
 
 class Reader {
  public:
@@ -33,20 +37,37 @@ class Reader {
   bool skipSection(const std::wstring& name);
   bool header();
   bool headerVariable(std::string_view name, const Fields& fields);
+  void takeRelease(const Fields& fields);
+  // A value of the file as messages show it, in the file's encoding.
+  std::wstring shown(std::string_view text) const;
+  std::wstring quoted(std::string_view text) const;
   bool tables();
   bool layerEntry();
   bool entities();
   bool entity();
+  // The flags (70) and the elevation, of the group that each form keeps it in.
+  bool startPolyline(const Fields& fields, int elevationCode, PolylineParts& parts);
   bool polyline(Fields& fields);
+  bool lightweightPolyline(const Fields& fields);
+  // Sets widths when the group is a width other than 0; false when it is no number.
+  bool readWidth(const Fields& fields, int code, bool& widths);
+  bool addPolyline(const Fields& fields, PolylineParts&& parts);
   bool addEntity(std::unique_ptr<ZvDbEntity> entity, const Fields& fields);
   bool layerOf(const Fields& fields, ZvDbObjectId& layer);
-  void skip(std::string_view kind, size_t line, const wchar_t* why);
+  // Counts one loss; the report names each once, with its count and first line.
+  void skip(size_t line, const std::wstring& what);
+  // Counts each property the drawing does not keep that the entry gives a value to.
+  void nameLostProperties(const Fields& fields, std::span<const LostProperty> properties,
+                          const std::wstring& owner);
+  // The entity is not taken into the drawing, for the reason `why` (after its kind).
+  void leaveOut(const Fields& fields, const wchar_t* why);
 
   const std::vector<Group>& groups_;
   ZvDbDatabase& database_;
   ZvDbDxfReport& report_;
   size_t at_ = 0;
-  // What was left out, by reason, with the first line and a count.
+  TextEncoding encoding_ = TextEncoding::kWestern;
+  // What the drawing lost, by what it was, with the first line and a count.
   std::map<std::wstring, std::pair<size_t, int>> skipped_;
   std::unordered_map<std::string_view, ZvDbObjectId> layersByName_;
 };

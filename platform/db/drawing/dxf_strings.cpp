@@ -27,11 +27,13 @@ int escapedCharacter(const std::wstring& text, size_t at) {
   return value;
 }
 
-std::wstring fromCodePage(std::string_view bytes) {
+std::wstring fromCodePage(std::string_view bytes, TextEncoding encoding) {
   if (bytes.empty()) return {};
   int size = static_cast<int>(bytes.size());
   std::wstring wide(static_cast<size_t>(size), L'\0');
-  int made = MultiByteToWideChar(1252, 0, bytes.data(), size, wide.data(), size);
+  const UINT codePage = encoding == TextEncoding::kUtf8 ? CP_UTF8 : 1252;
+  // Never more characters than bytes, in either encoding.
+  int made = MultiByteToWideChar(codePage, 0, bytes.data(), size, wide.data(), size);
   wide.resize(static_cast<size_t>(made > 0 ? made : 0));
   return wide;
 }
@@ -63,8 +65,8 @@ std::string encodeText(const std::wstring& text) {
   return out;
 }
 
-std::wstring decodeText(std::string_view bytes) {
-  std::wstring text = fromCodePage(bytes);
+std::wstring decodeText(std::string_view bytes, TextEncoding encoding) {
+  std::wstring text = fromCodePage(bytes, encoding);
   std::wstring out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
@@ -77,6 +79,36 @@ std::wstring decodeText(std::string_view bytes) {
     }
   }
   return out;
+}
+
+namespace {
+
+constexpr size_t kShownCharacters = 40;
+
+struct ShownParts {
+  std::wstring start;   // the characters shown
+  std::wstring length;  // empty for a value shown whole
+};
+
+ShownParts shownParts(std::string_view text, TextEncoding encoding) {
+  std::wstring decoded = decodeText(text, encoding);
+  if (decoded.size() <= kShownCharacters) return {std::move(decoded), L""};
+  size_t cut = kShownCharacters;
+  // Not between the two halves of a character outside the basic plane.
+  if (IS_HIGH_SURROGATE(decoded[cut - 1])) --cut;
+  return {decoded.substr(0, cut) + L"...", L" (" + std::to_wstring(decoded.size()) + L" characters)"};
+}
+
+}  // namespace
+
+std::wstring shownValue(std::string_view text, TextEncoding encoding) {
+  ShownParts parts = shownParts(text, encoding);
+  return parts.start + parts.length;
+}
+
+std::wstring quotedValue(std::string_view text, TextEncoding encoding) {
+  ShownParts parts = shownParts(text, encoding);
+  return L"\"" + parts.start + L"\"" + parts.length;
 }
 
 }  // namespace zvdb::dxf

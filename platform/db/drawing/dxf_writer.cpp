@@ -1,25 +1,16 @@
 // Writes a drawing as release-12 DXF: header variables, the line type, layer and text
 // style tables, then model space.
 #include "dxf_writer.h"
-#include <algorithm>
 #include <cstdio>
 #include "drawing_header.h"
 #include "dxf_flags.h"
 #include "dxf_header_variables.h"
 #include "dxf_numbers.h"
 #include "dxf_strings.h"
+#include "geometry_checks.h"
 #include "zvdb_open.h"
 
 namespace zvdb::dxf {
-
-namespace {
-
-bool isFlat(const std::vector<ZvGePoint3d>& vertices) {
-  return std::all_of(vertices.begin(), vertices.end(),
-                     [&](const ZvGePoint3d& v) { return v.z == vertices.front().z; });
-}
-
-}  // namespace
 
 void Writer::group(int code, std::string_view value) {
   char codeText[16];
@@ -200,20 +191,23 @@ void Writer::entity(const ZvDbEntity& entity) {
   }
 }
 
-// A flat polyline is a 2D polyline at its elevation; one whose vertices differ in height
-// is a 3D polyline.
+// A flat polyline is a 2D polyline at its elevation, its arcs as bulges (group 42) on the
+// vertices they start at; one whose vertices differ in height is a 3D polyline, which has
+// no arcs.
 void Writer::polyline(const ZvDbPolyline& polyline) {
   const std::vector<ZvGePoint3d>& vertices = polyline.vertices();
-  bool flat = isFlat(vertices);
+  const std::vector<double>& bulges = polyline.bulges();
+  bool flat = areAtOneHeight(vertices);
   std::string layer = layerName(polyline);
   entityStart("POLYLINE", polyline);
   integer(66, 1);
   point(10, 0.0, 0.0, flat ? vertices.front().z : 0.0);
   integer(70, (polyline.isClosed() ? kPolylineClosed : 0) | (flat ? 0 : kPolyline3d));
-  for (const ZvGePoint3d& vertex : vertices) {
+  for (size_t i = 0; i < vertices.size(); ++i) {
     group(0, "VERTEX");
     group(8, layer);
-    point(10, vertex);
+    point(10, vertices[i]);
+    if (bulges[i] != 0.0) real(42, bulges[i]);
     if (!flat) integer(70, kVertex3d);
   }
   group(0, "SEQEND");

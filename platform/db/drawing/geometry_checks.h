@@ -12,6 +12,15 @@ inline bool isFinitePoint(const ZvGePoint3d& p) {
 
 inline bool isPositiveSize(double size) { return std::isfinite(size) && size > 0.0; }
 
+// Whether every vertex lies at the first one's height.
+template <class Points>
+bool areAtOneHeight(const Points& points) {
+  for (const ZvGePoint3d& p : points) {
+    if (p.z != points.front().z) return false;
+  }
+  return true;
+}
+
 // The box around a set of points.
 template <class Points>
 void boxAround(const Points& points, ZvGePoint3d& min, ZvGePoint3d& max) {

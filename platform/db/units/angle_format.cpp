@@ -24,12 +24,36 @@ constexpr int kWholeDegreesPrecision = 0;
 constexpr int kWholeMinutesPrecision = 2;
 constexpr int kWholeSecondsPrecision = 4;
 
-// `magnitude` below `fullTurn` with `decimals` and a mark. A text that reads as a full
-// turn or more (359.9999 at no decimals is "360"; 6.28317 radians at 4 is "6.2832",
-// above 2π) is zero. Radians at low precision are no full turn: "6r" is 6 radians.
-std::wstring decimalTurnText(double magnitude, double fullTurn, int decimals, const wchar_t* mark) {
-  std::wstring digits = fixedDigits(std::fmod(magnitude, fullTurn), decimals);
-  if (valueOfDigits(digits) >= fullTurn) digits = fixedDigits(0.0, decimals);
+// How a text that reads as a full turn is written: in degrees as zero, since callers put
+// "36" in front of that zero; in grads and radians in full, since nothing follows there.
+enum class FullTurnText { kAsZero, kInFull };
+
+// Half the last step that `decimals` show.
+double halfStep(int decimals) { return 0.5 * std::pow(10.0, -decimals); }
+
+// The full turn's text instead of the zero text of `reduced`, the remainder of an angle of
+// at least one turn, when it is as true to the angle: 2π (or 2π and a rounding error) is
+// "6.2832r", not "0.0000r". At low precision the full turn's text may lie too far from
+// the angle: 2π + 0.3 at no decimals stays "0r", as "6r" would be 0.58 off.
+bool fullTurnTextFits(double reduced, double fullTurn, const std::wstring& fullTurnDigits,
+                      int decimals) {
+  return std::fabs(fullTurn + reduced - valueOfDigits(fullTurnDigits)) <= halfStep(decimals);
+}
+
+// `reduced` (already below one turn, or a rounding error above) with `decimals` and a mark.
+// A text that reads as a full turn or more (359.9999 at no decimals is "360"; 6.28317
+// radians at 4 is "6.2832", above 2π) is zero or stays, by `fullTurnText`. In full, an
+// angle of whole turns reads as one full turn. Radians at low precision are no full turn:
+// "6r" is 6 radians.
+std::wstring decimalTurnText(double reduced, bool atLeastOneTurn, double fullTurn, int decimals,
+                             const wchar_t* mark, FullTurnText fullTurnText) {
+  std::wstring digits = fixedDigits(reduced, decimals);
+  if (fullTurnText == FullTurnText::kAsZero) {
+    if (valueOfDigits(digits) >= fullTurn) digits = fixedDigits(0.0, decimals);
+  } else if (atLeastOneTurn && !showsNonZero(digits)) {
+    std::wstring fullTurnDigits = fixedDigits(fullTurn, decimals);
+    if (fullTurnTextFits(reduced, fullTurn, fullTurnDigits, decimals)) digits = fullTurnDigits;
+  }
   return digits + mark;
 }
 
@@ -69,16 +93,20 @@ std::wstring degreesMinutesSecondsText(double magnitudeDegrees, int precision) {
 
 std::wstring magnitudeText(double magnitude, int angularUnit, int precision) {
   // Reduced in radians first, so that no huge angle overflows in another unit.
-  magnitude = std::fmod(magnitude, kFullTurnRadians);
+  const bool atLeastOneTurn = magnitude >= kFullTurnRadians;
+  const double reduced = std::fmod(magnitude, kFullTurnRadians);
   switch (angularUnit) {
     case kDegrees:
-      return decimalTurnText(magnitude * kDegreesPerRadian, kFullTurnDegrees, precision, L"");
+      return decimalTurnText(reduced * kDegreesPerRadian, atLeastOneTurn, kFullTurnDegrees,
+                             precision, L"", FullTurnText::kAsZero);
     case kGrads:
-      return decimalTurnText(magnitude * kGradsPerRadian, kFullTurnGrads, precision, L"g");
+      return decimalTurnText(reduced * kGradsPerRadian, atLeastOneTurn, kFullTurnGrads, precision,
+                             L"g", FullTurnText::kInFull);
     case kRadians:
-      return decimalTurnText(magnitude, kFullTurnRadians, precision, L"r");
+      return decimalTurnText(reduced, atLeastOneTurn, kFullTurnRadians, precision, L"r",
+                             FullTurnText::kInFull);
     default:
-      return degreesMinutesSecondsText(magnitude * kDegreesPerRadian, precision);
+      return degreesMinutesSecondsText(reduced * kDegreesPerRadian, precision);
   }
 }
 

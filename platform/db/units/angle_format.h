@@ -8,8 +8,10 @@ namespace zvdb::units {
 // The text of the relative angle `radians` in AUNITS `angularUnit` (0 to 4) at AUPREC
 // `precision` (0 to 8), or nothing for a unit or precision out of range or an angle that
 // is not finite. The text is a "-" when the angle is negative, then its magnitude
-// reduced to one turn; a magnitude whose text would read as a full turn is written as
-// zero, so 2π gives "0" and -2π "-0" in degrees. Forms, for 45.5° at the precisions:
+// reduced to one turn. In degrees and d/m/s a magnitude whose text would read as a full
+// turn is written as zero, so 2π gives "0" and -2π "-0"; in grads and radians a full turn
+// is written in full, so 2π gives "400g" at precision 0 and "6.2832r" at 4, and so does
+// any whole number of turns. Forms, for 45.5° at the precisions:
 //   0 degrees   "45.5000" at 4             `precision` decimals, no mark
 //   1 d/m/s     "45d" at 0, "45d30'" at 1 and 2, "45d30'0\"" at 3 and 4,
 //               "45d30'0.0\"" at 5, with `precision` - 4 decimals of seconds up to 8

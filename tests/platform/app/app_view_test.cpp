@@ -3,6 +3,7 @@
 // nothing, and the pickfirst set shows its grips. Read from the --screenshot PNG.
 #include <gtest/gtest.h>
 #include <cmath>
+#include <span>
 #include <string>
 #include "app_process.h"
 #include "zvtest/png_file.h"
@@ -66,12 +67,15 @@ bool blockMatches(const zvtest::Image& image, POINT at, const Expected& expected
   return expected.everywhere ? matching == 9 : matching > 0;
 }
 
-TEST(AppView, ScreenshotShowsTheDrawingWhereTheViewPutsIt) {
+// Runs zvcad.exe on the drawing with the script, which ends by zooming to a window whose
+// centre and size are given, and checks the expected pixels of its screenshot.
+void expectPixels(const std::wstring& drawing, const std::string& lines, double centreX, double centreY,
+                  double width, double height, std::span<const Expected> pixels) {
   const TempFolder folder(L"zvcad_view");
   const std::wstring script = folder.file(L"view.scr"), picture = folder.file(L"view.png");
-  writeFile(script, kScript);
-  AppProcess app(binFolder(), L"\"" + sourceFile(L"examples/demo.dxf") + L"\" --script \"" + script +
-                                  L"\" --screenshot \"" + picture + L"\"");
+  writeFile(script, lines);
+  DeleteFileW(picture.c_str());
+  AppProcess app(binFolder(), L"\"" + drawing + L"\" --script \"" + script + L"\" --screenshot \"" + picture + L"\"");
   ASSERT_TRUE(app.started());
   HWND main = app.waitForMainWindow(10000);
   ASSERT_NE(main, nullptr);
@@ -87,10 +91,10 @@ TEST(AppView, ScreenshotShowsTheDrawingWhereTheViewPutsIt) {
       },
       "the screenshot", zvtest::Timeout(20000));
   const ViewPlace view = placeOfView(main);
-  const double scale = kFill * std::min(view.width / 24.0, view.height / 18.0);
-  for (const Expected& expected : kPixels) {
-    const POINT at{view.origin.x + std::lround(view.width / 2.0 + (expected.x - 12) * scale),
-                   view.origin.y + std::lround(view.height / 2.0 - (expected.y - 9) * scale)};
+  const double scale = kFill * std::min(view.width / width, view.height / height);
+  for (const Expected& expected : pixels) {
+    const POINT at{view.origin.x + std::lround(view.width / 2.0 + (expected.x - centreX) * scale),
+                   view.origin.y + std::lround(view.height / 2.0 - (expected.y - centreY) * scale)};
     EXPECT_TRUE(blockMatches(image, at, expected))
         << expected.what << " at pixel " << at.x << "," << at.y << " of "
         << std::string(picture.begin(), picture.end());
@@ -99,6 +103,34 @@ TEST(AppView, ScreenshotShowsTheDrawingWhereTheViewPutsIt) {
   DWORD exitCode = 99;
   EXPECT_TRUE(app.waitForExit(10000, exitCode));
   EXPECT_EQ(exitCode, 0u);
+}
+
+TEST(AppView, ScreenshotShowsTheDrawingWhereTheViewPutsIt) {
+  expectPixels(sourceFile(L"examples/demo.dxf"), kScript, 12, 9, 24, 18, kPixels);
+}
+
+// A polyline from 0,-2 to 8,-2 whose segment bulges into the upper half circle about
+// 4,-2 (radius 4), then straight down to 8,-6: painted along the arc, not along its chord
+// (below the limits' frame, which runs along y = 0).
+const char kBulgedPolyline[] =
+    "  0\nSECTION\n  2\nENTITIES\n  0\nPOLYLINE\n  8\n0\n 66\n1\n 70\n0\n"
+    "  0\nVERTEX\n  8\n0\n 10\n0\n 20\n-2\n 42\n-1\n  0\nVERTEX\n  8\n0\n 10\n8\n 20\n-2\n"
+    "  0\nVERTEX\n  8\n0\n 10\n8\n 20\n-6\n  0\nSEQEND\n  0\nENDSEC\n  0\nEOF\n";
+
+const Expected kArcPixels[] = {
+    {"top of the arc", 4, 2, RGB(0, 0, 0), false},
+    {"the arc at 45 degrees", 4 + 4 * 0.7071067811865476, -2 + 4 * 0.7071067811865476, RGB(0, 0, 0), false},
+    {"the arc at 150 degrees", 4 - 4 * 0.8660254037844386, 0, RGB(0, 0, 0), false},
+    {"the straight segment after it", 8, -4, RGB(0, 0, 0), false},
+    {"the chord, which is not drawn", 4, -2, kWhite, true},
+    {"inside the half circle", 4, -1, kWhite, true},
+};
+
+TEST(AppView, BulgedSegmentsArePaintedAlongTheirArcs) {
+  const TempFolder folder(L"zvcad_view_arcs");
+  const std::wstring drawing = folder.file(L"bulged.dxf");
+  writeFile(drawing, kBulgedPolyline);
+  expectPixels(drawing, "ZOOM\nW\n-1,-7\n9,3\n", 4, -2, 10, 10, kArcPixels);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@ zv_add_test(zvdb_drawing_tests
     ${ZVDB_DRAWING_TESTS}/objects_test.cpp
     ${ZVDB_DRAWING_TESTS}/undo_test.cpp
     ${ZVDB_DRAWING_TESTS}/motion_test.cpp
+    ${ZVDB_DRAWING_TESTS}/polyline_test.cpp
     ${ZVDB_DRAWING_TESTS}/dxf_numbers_test.cpp
     ${ZVDB_DRAWING_TESTS}/dxf_test.cpp
     ${ZVDB_DRAWING_TESTS}/sample_drawing.cpp
@@ -22,6 +23,19 @@ add_test(NAME zvdb_dxf_ezdxf_check
   COMMAND /usr/bin/python3 ${ZVDB_DRAWING_TESTS}/ezdxf_check.py
           ${ZV_BIN_DIR}/dxf_samples ${CMAKE_SOURCE_DIR}/examples)
 set_tests_properties(zvdb_dxf_ezdxf_check PROPERTIES FIXTURES_REQUIRED zvdb_dxf_samples TIMEOUT 300)
+
+# Drawings of other programs: ezdxf writes them in three releases, the test reads them and
+# saves them back into bin/other_programs, and ezdxf compares the saved ones with them.
+add_test(NAME zvdb_other_programs_made
+         COMMAND /usr/bin/python3 ${ZVDB_DRAWING_TESTS}/other_programs.py make ${ZV_BIN_DIR}/other_programs)
+set_tests_properties(zvdb_other_programs_made PROPERTIES FIXTURES_SETUP zvdb_other_programs_made TIMEOUT 300)
+zv_add_test(zvdb_other_programs_test SOURCES ${ZVDB_DRAWING_TESTS}/other_programs_test.cpp LIBS zvdb21)
+set_tests_properties(zvdb_other_programs_test PROPERTIES FIXTURES_REQUIRED zvdb_other_programs_made
+                     FIXTURES_SETUP zvdb_other_programs_saved)
+add_test(NAME zvdb_other_programs_compared
+         COMMAND /usr/bin/python3 ${ZVDB_DRAWING_TESTS}/other_programs.py compare ${ZV_BIN_DIR}/other_programs)
+set_tests_properties(zvdb_other_programs_compared PROPERTIES
+                     FIXTURES_REQUIRED "zvdb_other_programs_made;zvdb_other_programs_saved" TIMEOUT 300)
 
 # Not a test: prints items per second for building, rolling back and saving a large drawing.
 add_executable(zvdb_bench ${ZVDB_DRAWING_TESTS}/drawing_bench.cpp)

@@ -9,8 +9,9 @@ namespace {
 
 const double kPi = 3.14159265358979323846;
 
-// A line, a circle, an upper half arc, a text, a point, a polyline, and lines on an
-// off and on a frozen layer, well apart from each other.
+// A line, a circle, an upper half arc, a text, a point, a polyline, one whose first
+// segment bulges into an upper half circle, and lines on an off and on a frozen layer,
+// well apart from each other.
 class InteractiveSelection : public SelectionTest {
  protected:
   void SetUp() override {
@@ -22,6 +23,8 @@ class InteractiveSelection : public SelectionTest {
     point = add(std::make_unique<ZvDbPoint>(ZvGePoint3d{20, 20, 0}));
     polyline = add(std::make_unique<ZvDbPolyline>(
         std::vector<ZvGePoint3d>{{30, 0, 0}, {32, 2, 0}, {34, 0, 0}}, false));
+    bulged = add(std::make_unique<ZvDbPolyline>(std::vector<ZvGePoint3d>{{60, 0, 0}, {62, 0, 0}, {64, 0, 0}},
+                                                std::vector<double>{-1.0, 0.0, 0.0}, false));
     onOffLayer = addLine(40, 0, 42, 0, addLayer(L"OFF", true));
     onFrozenLayer = addLine(50, 0, 52, 0, addLayer(L"FROZEN", false, true));
   }
@@ -42,7 +45,7 @@ class InteractiveSelection : public SelectionTest {
 
  public:
   // The cases below name the entities by member.
-  ZvDbObjectId line, circle, arc, text, point, polyline, onOffLayer, onFrozenLayer;
+  ZvDbObjectId line, circle, arc, text, point, polyline, bulged, onOffLayer, onFrozenLayer;
 };
 
 struct Step {
@@ -69,6 +72,14 @@ const SelectionCase kCases[] = {
     {"pick on the circle's curve", {picked(5.95, 5), kEnd}, ZV_NORMAL, {&InteractiveSelection::circle}},
     {"pick inside the text's box", {picked(0.5, 10.4), kEnd}, ZV_NORMAL, {&InteractiveSelection::text}},
     {"pick on a polyline's second segment", {picked(33, 1.02), kEnd}, ZV_NORMAL, {&InteractiveSelection::polyline}},
+    {"pick on the top of a bulged segment", {picked(61, 1.02), kEnd}, ZV_NORMAL, {&InteractiveSelection::bulged}},
+    {"pick on the chord of a bulged segment opens a window", {picked(61, 0.02), picked(61.2, 0.2), kEnd},
+     ZV_ERROR, {}},
+    {"window around the vertices but not the arc's top", {picked(59, -1), picked(65, 0.5), kEnd}, ZV_ERROR, {}},
+    {"window around the arc", {picked(59, -1), picked(65, 1.5), kEnd}, ZV_NORMAL,
+     {&InteractiveSelection::bulged}},
+    {"crossing over the bulged arc only", {picked(60.35, 0.75), picked(60.25, 0.65), kEnd}, ZV_NORMAL,
+     {&InteractiveSelection::bulged}},
     {"typed point picks", {typed(L"20,20.05"), kEnd}, ZV_NORMAL, {&InteractiveSelection::point}},
     {"pick on a line of an off layer opens a window", {picked(41, 0), picked(41.5, 0.5), kEnd}, ZV_ERROR, {}},
     {"window left to right takes what is inside",
@@ -88,7 +99,7 @@ const SelectionCase kCases[] = {
     {"ALL leaves out the frozen layer only", {typed(L"ALL"), kEnd}, ZV_NORMAL,
      {&InteractiveSelection::line, &InteractiveSelection::circle, &InteractiveSelection::arc,
       &InteractiveSelection::text, &InteractiveSelection::point, &InteractiveSelection::polyline,
-      &InteractiveSelection::onOffLayer}},
+      &InteractiveSelection::bulged, &InteractiveSelection::onOffLayer}},
     {"L takes the last entity", {typed(L"l"), kEnd}, ZV_NORMAL, {&InteractiveSelection::onFrozenLayer}},
     {"steps add up in order, twice found once kept",
      {picked(5, 6), picked(1, 0), picked(5, 4), kEnd}, ZV_NORMAL,

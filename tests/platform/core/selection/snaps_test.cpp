@@ -17,6 +17,10 @@ class Snaps : public SelectionTest {
     addLine(8, 0.5, 12, 0.5);
     add(std::make_unique<ZvDbArc>(ZvGePoint3d{20, 0, 0}, 2.0, 0.0, kPi / 2));
     add(std::make_unique<ZvDbPolyline>(std::vector<ZvGePoint3d>{{30, 0, 0}, {31, 1, 0}, {32, 0, 0}}, false));
+    // An upper half circle about 61,0 from a polyline's first vertex, crossed by a line.
+    add(std::make_unique<ZvDbPolyline>(std::vector<ZvGePoint3d>{{60, 0, 0}, {62, 0, 0}},
+                                       std::vector<double>{-1.0, 0.0}, false));
+    addLine(59, 0.5, 63, 0.5);
     addLine(40, 0, 40.3, 0);
     addLine(50, 0, 51, 0, addLayer(L"FROZEN", false, true));
   }
@@ -42,6 +46,8 @@ const SnapCase kCases[] = {
     {"line/circle intersection", 32, 10.9, 0.45, true, 10 + kHalfChord, 0.5},
     {"circle centre", 4, 10.1, 0.1, true, 10, 0},
     {"arc centre", 4, 20.1, -0.1, true, 20, 0},
+    {"centre of a polyline's arc", 4, 61.1, 0.1, true, 61, 0},
+    {"polyline arc/line intersection", 32, 61.9, 0.45, true, 61 + kHalfChord, 0.5},
     {"every mode, nearest wins", 37, 40.1, 0, true, 40, 0},
     {"every mode, nearest wins the other way", 37, 40.2, 0, true, 40.3, 0},
     {"outside the aperture", 37, 0.5, 0.5, false, 0.5, 0.5},

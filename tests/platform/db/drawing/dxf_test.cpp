@@ -77,6 +77,13 @@ std::string lines(std::initializer_list<const char*> parts) {
   return text;
 }
 
+// The file of just these groups in its ENTITIES section, from line 5.
+std::string entities(std::initializer_list<const char*> body) {
+  std::string text = lines({"  0", "SECTION", "  2", "ENTITIES"});
+  text += lines(body);
+  return text + lines({"  0", "ENDSEC", "  0", "EOF"});
+}
+
 TEST(DxfRoundTrip, WriteReadWriteGivesTheSameBytes) {
   ZvDbDatabase db;
   zvdbtest::fillSampleDrawing(db);
@@ -289,12 +296,136 @@ TEST(DxfReading, OtherProgramsFilesAreTaken) {
   ASSERT_EQ(zvdbOpenObject(textEntity, ids[1], ZvDb::kForRead), ZvDb::kOk);
   EXPECT_EQ(textEntity->textString(), L"Caf\u00e9 \u2126");
   textEntity->close();
-  // What was left out is told, each reason once with its first line.
-  ASSERT_EQ(report.skipped.size(), 2u);
-  std::wstring all = report.skipped[0] + L"|" + report.skipped[1];
-  EXPECT_NE(all.find(L"line 85: INSERT"), std::wstring::npos) << utf8(all);
-  EXPECT_NE(all.find(L"(2 times)"), std::wstring::npos) << utf8(all);
-  EXPECT_NE(all.find(L"CIRCLE not in the XY plane"), std::wstring::npos) << utf8(all);
+  // What was left out is told, each reason once with its count and first line.
+  EXPECT_EQ(report.skipped,
+            (std::vector<std::wstring>{
+                L"Left out: CIRCLE not in the XY plane (once, on line 129).",
+                L"Left out: INSERT, a kind of entity this drawing does not hold (2 times, the first on line 85)."}));
+}
+
+// A later release's polyline: the vertex groups in their order, bulges, the closed flag,
+// the elevation; widths are named as lost, the polyline kept.
+TEST(DxfReading, LightweightPolylinesAreTakenWithTheirArcs) {
+  std::unique_ptr<ZvDbDatabase> read;
+  ZvDbDxfReport report;
+  ASSERT_EQ(zvdbReadDxfText(entities({"  0", "LWPOLYLINE", "  5", "2F", "100", "AcDbEntity", "  8", "Walls",
+                                      "100", "AcDbPolyline", " 90", "3", " 70", "129", " 38", "2.5", " 43", "0.0",
+                                      " 10", "0", " 20", "0", " 42", "0.5",
+                                      " 10", "4", " 20", "0", " 91", "7",
+                                      " 10", "4", " 20", "3", " 40", "0", " 41", "0", " 42", "-1",
+                                      "  0", "LWPOLYLINE", " 10", "1", " 20", "1", " 10", "2", " 20", "2", " 43", "0.25",
+                                      "  0", "LWPOLYLINE", " 10", "5", " 20", "5", " 10", "6", " 20", "5", " 40", "1",
+                                      "  0", "LWPOLYLINE", " 10", "1", " 20", "1",
+                                      "  0", "LWPOLYLINE", "210", "0", "220", "0", "230", "-1", " 10", "1", " 20", "1",
+                                      " 10", "2", " 20", "1"}),
+                            read, report),
+            ZvDb::kOk)
+      << utf8(report.error);
+  std::vector<ZvDbObjectId> ids = read->entityIds();
+  ASSERT_EQ(ids.size(), 3u);
+  ZvDbPolyline* polyline = nullptr;
+  ASSERT_EQ(zvdbOpenObject(polyline, ids[0], ZvDb::kForRead), ZvDb::kOk);
+  EXPECT_EQ(polyline->vertices(), (std::vector<ZvGePoint3d>{{0, 0, 2.5}, {4, 0, 2.5}, {4, 3, 2.5}}));
+  EXPECT_EQ(polyline->bulges(), (std::vector<double>{0.5, 0.0, -1.0}));
+  EXPECT_TRUE(polyline->isClosed());
+  EXPECT_EQ(polyline->layerId(), read->layerId(L"Walls"));
+  polyline->close();
+  ASSERT_EQ(zvdbOpenObject(polyline, ids[1], ZvDb::kForRead), ZvDb::kOk);
+  EXPECT_EQ(polyline->vertices(), (std::vector<ZvGePoint3d>{{1, 1, 0}, {2, 2, 0}}));
+  EXPECT_FALSE(polyline->isClosed());
+  polyline->close();
+  EXPECT_EQ(report.skipped,
+            (std::vector<std::wstring>{
+                L"Drawn as thin lines: the widths of LWPOLYLINE (2 times, the first on line 45).",
+                L"Left out: LWPOLYLINE not in the XY plane (once, on line 75).",
+                L"Left out: LWPOLYLINE with fewer than two vertices (once, on line 69)."}));
+}
+
+// What an entity or a layer gives that the drawing does not keep is named once per kind;
+// values that lose nothing are not named.
+TEST(DxfReading, PropertiesTheDrawingDoesNotKeepAreNamed) {
+  std::string text = lines({"  0", "SECTION", "  2", "TABLES", "  0", "TABLE", "  2", "LAYER",
+                            "  0", "LAYER", "  2", "Plain", "  6", "continuous", "370", "-3",
+                            "  0", "LAYER", "  2", "Dashed", "  6", "DASHED", "370", "50", "420", "255",
+                            "  0", "ENDTAB", "  0", "ENDSEC", "  0", "SECTION", "  2", "ENTITIES"});
+  text += lines({"  0", "LINE", "  6", "ByLayer", " 39", "0.0", "370", "-1",
+                 " 10", "0", " 20", "0", " 11", "1", " 21", "1",
+                 "  0", "LINE", "  6", "DASHED", " 39", "0.5", "370", "25", "420", "16711680",
+                 " 10", "0", " 20", "0", " 11", "1", " 21", "1",
+                 "  0", "LINE", "  6", "HIDDEN", " 10", "0", " 20", "0", " 11", "1", " 21", "1",
+                 "  0", "ENDSEC", "  0", "EOF"});
+  std::unique_ptr<ZvDbDatabase> read;
+  ZvDbDxfReport report;
+  ASSERT_EQ(zvdbReadDxfText(text, read, report), ZvDb::kOk) << utf8(report.error);
+  EXPECT_EQ(read->entityIds().size(), 3u);
+  EXPECT_EQ(report.skipped, (std::vector<std::wstring>{
+                                L"Left out: the line type of LINE (2 times, the first on line 51).",
+                                L"Left out: the line type of layers (once, on line 17).",
+                                L"Left out: the line weight of LINE (once, on line 51).",
+                                L"Left out: the line weight of layers (once, on line 17).",
+                                L"Left out: the thickness of LINE (once, on line 51).",
+                                L"Left out: the true colour of LINE (once, on line 51).",
+                                L"Left out: the true colour of layers (once, on line 17).",
+                            }));
+}
+
+// Later releases keep the active layout's entities in the same section, marked 67 = 1:
+// they are not model space and stay out of the drawing.
+TEST(DxfReading, PaperSpaceEntitiesAreLeftOut) {
+  std::unique_ptr<ZvDbDatabase> read;
+  ZvDbDxfReport report;
+  ASSERT_EQ(zvdbReadDxfText(entities({"  0", "LINE", " 67", "1", " 10", "0", " 20", "0", " 11", "1", " 21", "1",
+                                      "  0", "LINE", " 67", "0", " 10", "5", " 20", "5", " 11", "6", " 21", "6",
+                                      "  0", "CIRCLE", " 67", "1", " 10", "0", " 20", "0", " 40", "1"}),
+                            read, report),
+            ZvDb::kOk)
+      << utf8(report.error);
+  ASSERT_EQ(read->entityIds().size(), 1u);
+  ZvDbLine* line = nullptr;
+  ASSERT_EQ(zvdbOpenObject(line, read->entityIds()[0], ZvDb::kForRead), ZvDb::kOk);
+  EXPECT_EQ(line->startPoint(), (ZvGePoint3d{5, 5, 0}));
+  line->close();
+  EXPECT_EQ(report.skipped, (std::vector<std::wstring>{L"Left out: CIRCLE in paper space (once, on line 29).",
+                                                       L"Left out: LINE in paper space (once, on line 5)."}));
+}
+
+// Release 12 polylines with arcs come in; what the drawing has no form for stays out.
+TEST(DxfReading, Release12PolylinesKeepTheirBulges) {
+  const auto polyline = [](const char* flags, std::initializer_list<const char*> vertex) {
+    std::vector<const char*> groups{"  0", "POLYLINE", " 66", "1", " 10", "0", " 20", "0", " 30", "1.5", " 70", flags};
+    for (int i = 0; i < 2; ++i) {
+      groups.insert(groups.end(), {"  0", "VERTEX", " 10", i ? "3" : "0", " 20", "0", " 30", i ? "2" : "0"});
+      groups.insert(groups.end(), vertex);
+    }
+    groups.insert(groups.end(), {"  0", "SEQEND"});
+    std::string text;
+    for (const char* group : groups) text += std::string(group) + "\n";
+    return text;
+  };
+  std::string body = polyline("1", {" 42", "0.75"}) + polyline("8", {" 70", "32"}) +
+                     polyline("8", {" 42", "1", " 70", "32"}) + polyline("2", {" 42", "1"}) +
+                     polyline("16", {}) + polyline("0", {" 40", "0.5", " 41", "0.5"});
+  std::string text = lines({"  0", "SECTION", "  2", "ENTITIES"}) + body + lines({"  0", "ENDSEC", "  0", "EOF"});
+  std::unique_ptr<ZvDbDatabase> read;
+  ZvDbDxfReport report;
+  ASSERT_EQ(zvdbReadDxfText(text, read, report), ZvDb::kOk) << utf8(report.error);
+  std::vector<ZvDbObjectId> ids = read->entityIds();
+  ASSERT_EQ(ids.size(), 3u);
+  ZvDbPolyline* first = nullptr;
+  ASSERT_EQ(zvdbOpenObject(first, ids[0], ZvDb::kForRead), ZvDb::kOk);
+  EXPECT_EQ(first->vertices(), (std::vector<ZvGePoint3d>{{0, 0, 1.5}, {3, 0, 1.5}})) << "at the elevation";
+  EXPECT_EQ(first->bulges(), (std::vector<double>{0.75, 0.75}));
+  EXPECT_TRUE(first->isClosed());
+  first->close();
+  ZvDbPolyline* spatial = nullptr;
+  ASSERT_EQ(zvdbOpenObject(spatial, ids[1], ZvDb::kForRead), ZvDb::kOk);
+  EXPECT_EQ(spatial->vertices(), (std::vector<ZvGePoint3d>{{0, 0, 0}, {3, 0, 2}}));
+  spatial->close();
+  ASSERT_EQ(report.skipped.size(), 4u);
+  EXPECT_EQ(report.skipped[0], L"Drawn as thin lines: the widths of POLYLINE (once, on line 175).");
+  EXPECT_EQ(report.skipped[1], L"Left out: POLYLINE fitted to curves (once, on line 111).");
+  EXPECT_EQ(report.skipped[2], L"Left out: POLYLINE in 3D with arcs (once, on line 73).");
+  EXPECT_EQ(report.skipped[3], L"Left out: POLYLINE meshes (once, on line 145).");
 }
 
 struct BadFile {
@@ -303,12 +434,6 @@ struct BadFile {
   const wchar_t* start;  // the message begins with the line
   const wchar_t* says;
 };
-
-std::string entities(std::initializer_list<const char*> body) {
-  std::string text = lines({"  0", "SECTION", "  2", "ENTITIES"});
-  text += lines(body);
-  return text + lines({"  0", "ENDSEC", "  0", "EOF"});
-}
 
 TEST(DxfReading, FilesThatCannotBeReadNameTheirLine) {
   const BadFile cases[] = {
@@ -340,6 +465,75 @@ TEST(DxfReading, FilesThatCannotBeReadNameTheirLine) {
     EXPECT_EQ(report.error.rfind(c.start, 0), 0u) << c.what << ": " << utf8(report.error);
     EXPECT_NE(report.error.find(c.says), std::wstring::npos) << c.what << ": " << utf8(report.error);
   }
+}
+
+// A value that a message quotes is cut to its first 40 characters and "...", with its
+// length, wherever the reader quotes one: a huge value must not fill the command line.
+TEST(DxfReading, QuotedValuesAreCutToAReadableLength) {
+  const std::string huge(100000, 'x');
+  const std::string badName = "<" + huge;
+  const std::string longName(200, 'n');  // a usable layer name, though long
+  const std::wstring cut = L"\"" + std::wstring(40, L'x') + L"...\" (100000 characters)";
+  const std::wstring cutName = L"\"<" + std::wstring(39, L'x') + L"...\" (100001 characters)";
+  const std::wstring shown = std::wstring(40, L'x') + L"... (100000 characters)";
+  struct LongCase {
+    const char* what;
+    std::string text;
+    std::wstring says;
+  };
+  const LongCase cases[] = {
+      {"layer name of an entity", entities({"  0", "POINT", "  8", badName.c_str(), " 10", "0", " 20", "0"}),
+       cutName + L" is not a usable layer name"},
+      {"layer name in the table",
+       lines({"  0", "SECTION", "  2", "TABLES", "  0", "TABLE", "  2", "LAYER", "  0", "LAYER", "  2",
+              badName.c_str(), "  0", "ENDTAB", "  0", "ENDSEC", "  0", "EOF"}),
+       cutName + L" is not a usable layer name"},
+      {"layer defined twice",
+       lines({"  0", "SECTION", "  2", "TABLES", "  0", "TABLE", "  2", "LAYER", "  0", "LAYER", "  2",
+              longName.c_str(), "  0", "LAYER", "  2", longName.c_str(), "  0", "ENDTAB", "  0", "ENDSEC", "  0",
+              "EOF"}),
+       L"layer \"" + std::wstring(40, L'n') + L"...\" (200 characters) is defined twice"},
+      {"number", entities({"  0", "LINE", " 10", huge.c_str(), " 20", "0", " 11", "1", " 21", "1"}),
+       cut + L" in group 10 of LINE is not a number"},
+      {"group code", lines({"  0", "SECTION", huge.c_str(), "x"}), cut + L" is not a group code"},
+      {"section", lines({"  0", huge.c_str(), "  0", "EOF"}), L"expected SECTION or EOF, found " + cut},
+      {"entity kind at the end", lines({"  0", "SECTION", "  2", "ENTITIES", "  0", huge.c_str()}),
+       L"the file ends inside " + shown},
+      {"section name at the end", lines({"  0", "SECTION", "  2", huge.c_str(), "  0", "EOF"}),
+       L"the file ends inside the " + shown + L" section"},
+      {"entity kind with a missing group", entities({"  0", huge.c_str(), " 10", "1"}), L""},
+  };
+  for (const LongCase& c : cases) {
+    std::unique_ptr<ZvDbDatabase> read;
+    ZvDbDxfReport report;
+    const ZvDb::Status status = zvdbReadDxfText(c.text, read, report);
+    if (c.says.empty()) {
+      // A kind the drawing does not hold is left out, and named cut.
+      ASSERT_EQ(status, ZvDb::kOk) << c.what;
+      ASSERT_EQ(report.skipped.size(), 1u) << c.what;
+      EXPECT_EQ(report.skipped[0],
+                L"Left out: " + shown + L", a kind of entity this drawing does not hold (once, on line 5).");
+      continue;
+    }
+    EXPECT_EQ(status, ZvDb::kInvalidDxf) << c.what;
+    EXPECT_NE(report.error.find(c.says), std::wstring::npos) << c.what << ": " << utf8(report.error.substr(0, 300));
+    EXPECT_LT(report.error.size(), 200u) << c.what;
+  }
+}
+
+// Forty characters are shown whole; a character outside the basic plane is never cut in
+// half.
+TEST(DxfReading, ValuesUpToFortyCharactersAreQuotedWhole) {
+  const std::string forty(40, 'a');
+  std::unique_ptr<ZvDbDatabase> read;
+  ZvDbDxfReport report;
+  zvdbReadDxfText(entities({"  0", "LINE", " 10", forty.c_str(), " 20", "0", " 11", "1", " 21", "1"}), read, report);
+  EXPECT_NE(report.error.find(L"\"" + std::wstring(40, L'a') + L"\" in group 10"), std::wstring::npos)
+      << utf8(report.error);
+  const std::string astral = std::string(39, 'a') + "\\U+D83D\\U+DE00" + "tail";
+  zvdbReadDxfText(entities({"  0", "LINE", " 10", astral.c_str(), " 20", "0", " 11", "1", " 21", "1"}), read, report);
+  EXPECT_NE(report.error.find(L"\"" + std::wstring(39, L'a') + L"...\" (45 characters)"), std::wstring::npos)
+      << utf8(report.error);
 }
 
 // The host reads into a new drawing and swaps it in only on success.

@@ -1,5 +1,6 @@
 // qformat: the export under its decorated name, the text of each AUNITS and AUPREC, the
-// reduction to one turn with the sign kept, and full turns written like zero.
+// reduction to one turn with the sign kept, and full turns: like zero in the degree units,
+// in full in grads and radians.
 #include <windows.h>
 
 #include <algorithm>
@@ -113,7 +114,7 @@ TEST_F(QformatTest, ReducesHugeAnglesInEveryUnit) {
   }
 }
 
-TEST_F(QformatTest, WritesAFullTurnLikeZero) {
+TEST_F(QformatTest, WritesAFullTurnLikeZeroInTheDegreeUnits) {
   const double almostFullTurn = degrees(359.9999999);
   const FormatCase cases[] = {
       {0, 0, 2 * kPi, L"0"},
@@ -128,13 +129,35 @@ TEST_F(QformatTest, WritesAFullTurnLikeZero) {
       {1, 3, -2 * kPi, L"-0d0'0\""},
       {1, 4, degrees(359.99999), L"0d0'0\""},
       {4, 0, 2 * kPi, L"0d"},
-      {2, 2, 2 * kPi, L"0.00g"},
-      {2, 0, degrees(359.9), L"0g"},
-      {3, 4, 2 * kPi, L"0.0000r"},
-      {3, 4, 2 * kPi - 0.00001, L"0.0000r"},
-      {3, 4, 6.28315, L"0.0000r"},  // "6.2832" would read as more than 2π
-      {3, 4, 6.28314, L"6.2831r"},
       {0, 0, 4 * kPi, L"0"},
+  };
+  expectTexts(cases);
+}
+
+// No caller puts a full turn back in front of a zero here, so the text says it.
+TEST_F(QformatTest, WritesAFullTurnInFullInGradsAndRadians) {
+  const FormatCase cases[] = {
+      {2, 0, 2 * kPi, L"400g"},
+      {2, 2, 2 * kPi, L"400.00g"},
+      {2, 4, -2 * kPi, L"-400.0000g"},
+      {2, 0, degrees(359.9), L"400g"},  // reads as a full turn at no decimals
+      {2, 0, 4 * kPi, L"400g"},         // whole turns reduce to one full turn
+      {2, 4, 2 * kPi + 1e-9, L"400.0000g"},
+      {2, 4, 2 * kPi + degrees(90), L"100.0000g"},
+      {2, 0, 0.0, L"0g"},
+      {2, 0, 1e-9, L"0g"},  // a tiny angle is no full turn
+      {3, 4, 2 * kPi, L"6.2832r"},
+      {3, 4, -2 * kPi, L"-6.2832r"},
+      {3, 0, 2 * kPi, L"6r"},
+      {3, 8, 2 * kPi, L"6.28318531r"},
+      {3, 4, 2 * kPi - 0.00001, L"6.2832r"},
+      {3, 4, 6.28315, L"6.2832r"},  // reads as a full turn at four decimals
+      {3, 4, 6.28314, L"6.2831r"},
+      {3, 4, 6 * kPi, L"6.2832r"},
+      {3, 4, 2 * kPi - 1e-15, L"6.2832r"},
+      {3, 4, 0.0, L"0.0000r"},
+      {3, 0, 2 * kPi + 0.1, L"6r"},
+      {3, 0, 2 * kPi + 0.3, L"0r"},  // "6r" would lie 0.58 from the angle
   };
   expectTexts(cases);
 }
