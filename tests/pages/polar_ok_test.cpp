@@ -10,6 +10,7 @@
 #include "resource_ids.h"
 #include "script_input.h"
 #include "zvcore_variables.h"
+#include "zvtest/capture.h"
 
 namespace {
 
@@ -100,19 +101,65 @@ TEST_F(PolarOkTest, OkBuildsThePolarArrayThePageDescribes) {
   }
 }
 
-// Clockwise angles: the fill typed as 90 turns the copies clockwise.
+// Where the schematic puts the first item and the copies, as angles about the circle's
+// centre in the user's view (counter-clockwise positive, screen y pointing down).
+struct SchematicAngles {
+  double first;
+  double copies;  // the mean over every grey pixel
+};
+
+SchematicAngles schematicAngles(const Image& pane) {
+  // The circle's square: the client less twice the item width all round, as high as wide.
+  const int itemWidth = pane.width() / 8;
+  const int side = pane.height() - 4 * itemWidth;
+  const int left = 2 * itemWidth + (pane.width() - 4 * itemWidth - side) / 2;
+  const int cx = left + side / 2, cy = 2 * itemWidth + side / 2;
+  double firstSum = 0, copiesSum = 0;
+  int firstCount = 0, copiesCount = 0;
+  for (int y = 4; y < pane.height() - 4; ++y) {
+    for (int x = 4; x < pane.width() - 4; ++x) {
+      const bool onCross = (y == cy && std::abs(x - cx) <= 3) || (x == cx && std::abs(y - cy) <= 3);
+      const double angle = std::atan2(-(y - cy), x - cx);
+      if (pane.pixel(x, y) == RGB(0, 0, 0) && !onCross) {
+        firstSum += angle;
+        ++firstCount;
+      } else if (pane.pixel(x, y) == RGB(128, 128, 128)) {
+        copiesSum += angle;
+        ++copiesCount;
+      }
+    }
+  }
+  EXPECT_GT(firstCount, 0) << "the first item is drawn";
+  EXPECT_GT(copiesCount, 0) << "the copies are drawn";
+  return {firstCount ? firstSum / firstCount : 0, copiesCount ? copiesSum / copiesCount : 0};
+}
+
+// Clockwise angles: the fill typed as 90 turns the copies clockwise, in the drawing and in
+// the schematic alike.
 TEST_F(PolarOkTest, WithClockwiseAnglesTheCopiesTurnClockwise) {
   const DrawnLine original{kLineX, kLineY, kLineX + 1, kLineY};
-  ShareZVSysVar::setANGDIR(1);
-  runOnPolarPage([&](HWND dialog) {
-    chooseMethod(dialog, 2);
-    enterText(waitForControl(dialog, IDC_FILL_ANGLE), L"90");
-    enterText(waitForControl(dialog, IDC_ITEM_ANGLE), L"30");
-    EXPECT_EQ(windowText(waitForControl(dialog, IDC_ITEM_COUNT)), L"4");
-    click(waitForControl(dialog, IDOK));
-    waitDestroyed(dialog);
-  });
-  EXPECT_TRUE(sameLines(drawnLines(), polarCopies(original, 53, 52, 100, 100, steps(4, -30), true)));
+  for (int direction : {0, 1}) {
+    SCOPED_TRACE(direction);
+    if (direction == 1) startOver();
+    ShareZVSysVar::setANGDIR(direction);
+    SchematicAngles shown{};
+    runOnPolarPage([&](HWND dialog) {
+      chooseMethod(dialog, 2);
+      enterText(waitForControl(dialog, IDC_FILL_ANGLE), L"90");
+      enterText(waitForControl(dialog, IDC_ITEM_ANGLE), L"30");
+      EXPECT_EQ(windowText(waitForControl(dialog, IDC_ITEM_COUNT)), L"4");
+      waitIdle();
+      shown = schematicAngles(captureClient(waitForControl(dialog, IDC_PREVIEW_PANE)));
+      click(waitForControl(dialog, IDOK));
+      waitDestroyed(dialog);
+    });
+    // The first item lies towards the base point, about 45.6 degrees; the copies follow it
+    // 30 degrees apart, ahead of it counter-clockwise or behind it clockwise.
+    const double sense = direction == 0 ? 1.0 : -1.0;
+    EXPECT_TRUE(sameLines(drawnLines(), polarCopies(original, 53, 52, 100, 100, steps(4, 30 * sense), true)));
+    EXPECT_GT(sense * (shown.copies - shown.first), 0.0)
+        << "first item at " << shown.first << " rad, copies around " << shown.copies << " rad";
+  }
 }
 
 }  // namespace
