@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and starts zvcad.exe with the module. On a display it opens the demo
-# drawing for a person to use; headless it runs the demo script under Xvfb and writes a
-# screenshot to build/out/zvcad.png and the command-line log to build/out/zvcad.log.
+# drawing for a person to use; headless it drives a session under Xvfb through real input
+# (the Array dialog on both pages, a preview taken back and one kept, the drawing saved)
+# and prints the pictures and the drawing it wrote to build/out.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/.." && pwd)"
@@ -17,7 +18,6 @@ fi
 . "$here/headless.sh"
 zv_start_headless
 zv_start_wineserver
-wine "$app" "$root/examples/demo.dxf" --script "$root/examples/demo.scr" \
-  --screenshot "$out/zvcad.png" --log "$out/zvcad.log" --exit
-echo "screenshot: $out/zvcad.png"
+rm -f "$out"/*.png "$out"/*.dxf "$out/zvcad.log"
+wine "$ZV_BUILD/bin/zvcad_tour.exe" --app "$app" --drawing "$root/examples/demo.dxf" --out "$out"
 echo "log: $out/zvcad.log"

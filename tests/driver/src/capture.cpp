@@ -36,7 +36,24 @@ Image copyFromWindowDc(HWND window, bool wholeWindow) {
   return target.toImage();
 }
 
+Image copyFromScreen(const RECT& screenArea) {
+  DibSection target(widthOf(screenArea), heightOf(screenArea));
+  WindowDc screen(nullptr, false);
+  ZVTEST_CHECK(BitBlt(target.dc(), 0, 0, widthOf(screenArea), heightOf(screenArea), screen.dc(), screenArea.left,
+                      screenArea.top, SRCCOPY));
+  return target.toImage();
+}
+
 }  // namespace
+
+Image captureShownWindow(HWND window) { return copyFromScreen(windowRect(window)); }
+
+Image captureShownClient(HWND window) {
+  const RECT client = clientRect(window);
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  return copyFromScreen(RECT{origin.x, origin.y, origin.x + client.right, origin.y + client.bottom});
+}
 
 Image captureWindow(HWND window) { return copyFromWindowDc(window, true); }
 

@@ -29,7 +29,7 @@ HWND waitForWindow(const WindowQuery& query, Timeout timeout) {
   HWND found = nullptr;
   waitUntil(
       [&] {
-        for (HWND window : topLevelWindows()) {
+        for (HWND window : topLevelWindows(query.processId())) {
           if (query.matches(window)) {
             found = window;
             return true;

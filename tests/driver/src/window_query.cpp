@@ -1,4 +1,4 @@
-// Describing and listing the top-level windows of this process.
+// Describing and listing the top-level windows of this process or of another.
 #include "zvtest/window_query.h"
 
 #include <cstdio>
@@ -58,6 +58,13 @@ WindowQuery& WindowQuery::thread(DWORD threadId) {
   return *this;
 }
 
+WindowQuery& WindowQuery::process(DWORD processId) {
+  process_ = processId;
+  return *this;
+}
+
+DWORD WindowQuery::processId() const { return process_.value_or(GetCurrentProcessId()); }
+
 WindowQuery& WindowQuery::includeHidden() {
   visibleOnly_ = false;
   return *this;
@@ -66,7 +73,7 @@ WindowQuery& WindowQuery::includeHidden() {
 bool WindowQuery::matches(HWND window) const {
   DWORD process = 0;
   DWORD thread = GetWindowThreadProcessId(window, &process);
-  if (process != GetCurrentProcessId()) return false;
+  if (process != processId()) return false;
   if (thread_ && *thread_ != thread) return false;
   if (visibleOnly_ && !IsWindowVisible(window)) return false;
   if (owner_ && GetWindow(window, GW_OWNER) != *owner_) return false;
@@ -87,21 +94,25 @@ std::string WindowQuery::describe() const {
             toUtf8(*caption_) + "\"";
   if (owner_) text += *owner_ ? " owned by " + hexHandle(*owner_) : " without owner";
   if (thread_) text += " of thread " + std::to_string(*thread_);
+  if (process_) text += " of process " + std::to_string(*process_);
   return text;
 }
 
-std::vector<HWND> topLevelWindows() {
-  std::vector<HWND> windows;
+std::vector<HWND> topLevelWindows(DWORD processId) {
+  struct Listing {
+    DWORD processId;
+    std::vector<HWND> windows;
+  } listing{processId, {}};
   EnumWindows(
       [](HWND window, LPARAM context) -> BOOL {
+        auto& listing = *reinterpret_cast<Listing*>(context);
         DWORD process = 0;
         GetWindowThreadProcessId(window, &process);
-        if (process == GetCurrentProcessId())
-          reinterpret_cast<std::vector<HWND>*>(context)->push_back(window);
+        if (process == listing.processId) listing.windows.push_back(window);
         return TRUE;
       },
-      reinterpret_cast<LPARAM>(&windows));
-  return windows;
+      reinterpret_cast<LPARAM>(&listing));
+  return listing.windows;
 }
 
 std::string describeWindow(HWND window) {

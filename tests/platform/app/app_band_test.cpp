@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 #include "app_process.h"
+#include "zvtest/capture.h"
 #include "zvtest/image_compare.h"
 #include "zvtest/input.h"
 #include "zvtest/png_file.h"
@@ -76,34 +77,6 @@ testing::AssertionResult bandIs(const zvtest::Image& image, const std::vector<Ed
   return testing::AssertionSuccess();
 }
 
-// What the screen shows of a window's client area. The view belongs to another process,
-// whose window DC Wine does not hand out here; the screen's DC reads what is shown.
-zvtest::Image captureShownClient(HWND window) {
-  RECT client;
-  GetClientRect(window, &client);
-  const POINT origin = zvtest::clientToScreen(window, POINT{0, 0});
-  zvtest::Image image(client.right, client.bottom);
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
-  HGDIOBJ previous = SelectObject(memory, bitmap);
-  const bool copied = BitBlt(memory, 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
-  SelectObject(memory, previous);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = client.right;
-  info.bmiHeader.biHeight = -client.bottom;  // top row first, as Image keeps it
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  const int rows = GetDIBits(memory, bitmap, 0, client.bottom, image.bits(), &info, DIB_RGB_COLORS);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  EXPECT_TRUE(copied && rows == client.bottom) << "the view's pixels from the screen";
-  return image;
-}
-
 class BandView {
  public:
   explicit BandView(HWND view) : view_(view) {
@@ -120,7 +93,7 @@ class BandView {
   }
   POINT middle() const { return {width_ / 2, height_ / 2}; }
   void moveTo(POINT client) const { zvtest::moveMouseTo(zvtest::clientToScreen(view_, client)); }
-  zvtest::Image capture() const { return captureShownClient(view_); }
+  zvtest::Image capture() const { return zvtest::captureShownClient(view_); }
 
   // Waits until the view shows the band; on a timeout the last picture is written.
   testing::AssertionResult showsBand(const std::vector<Edge>& edges, const std::string& name) const {

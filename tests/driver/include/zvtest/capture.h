@@ -13,6 +13,11 @@ namespace zvtest {
 Image captureWindow(HWND window);
 Image captureClient(HWND window);
 
+// What the screen shows inside the window (or client) rectangle, through the screen's DC:
+// for windows of another process, whose window DC Wine does not hand out here. The window
+// must be uncovered and painted.
+Image captureShownWindow(HWND window);
+Image captureShownClient(HWND window);
 // PrintWindow: asks the window to draw itself (WM_PRINT) into a memory DC. Only windows
 // that answer WM_PRINT/WM_PRINTCLIENT draw anything here.
 Image printWindow(HWND window);

@@ -10,7 +10,7 @@
 namespace zvtest {
 
 // Which top-level window to look for; every field left unset matches anything.
-// Only windows of this process are considered.
+// Only windows of one process are considered: this one unless another is named.
 class WindowQuery {
  public:
   WindowQuery& className(std::wstring name);
@@ -18,10 +18,12 @@ class WindowQuery {
   WindowQuery& captionContains(std::wstring part);
   WindowQuery& ownedBy(HWND owner);  // GW_OWNER; nullptr means "has no owner"
   WindowQuery& thread(DWORD threadId);
+  WindowQuery& process(DWORD processId);  // another process's windows instead of this one's
   WindowQuery& includeHidden();      // by default only visible windows match
 
   bool matches(HWND window) const;
   std::string describe() const;
+  DWORD processId() const;
 
  private:
   std::optional<std::wstring> class_;
@@ -29,11 +31,12 @@ class WindowQuery {
   bool captionIsPart_ = false;
   std::optional<HWND> owner_;
   std::optional<DWORD> thread_;
+  std::optional<DWORD> process_;
   bool visibleOnly_ = true;
 };
 
-// Top-level windows of this process, in z-order (topmost first).
-std::vector<HWND> topLevelWindows();
+// Top-level windows of a process (this one unless named), in z-order (topmost first).
+std::vector<HWND> topLevelWindows(DWORD processId = GetCurrentProcessId());
 
 // One line: handle, class, caption, visible/hidden, owner, thread.
 std::string describeWindow(HWND window);

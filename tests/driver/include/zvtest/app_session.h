@@ -1,0 +1,45 @@
+// A zvcad.exe session in a process of its own, driven as a person drives it: lines typed
+// at its command line, clicks in its drawing view, its dialogs found and answered.
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+#include "zvtest/wait.h"
+
+namespace zvtest {
+
+class AppSession {
+ public:
+  // Starts the application with the arguments in its own folder and waits for its main
+  // window, which it then brings to the foreground.
+  AppSession(const std::wstring& application, const std::wstring& arguments, Timeout timeout = Timeout{20000});
+  ~AppSession();  // ends the process if it still runs
+  AppSession(const AppSession&) = delete;
+  AppSession& operator=(const AppSession&) = delete;
+
+  DWORD processId() const { return processId_; }
+  HWND mainWindow() const { return main_; }
+  HWND view() const;
+  // Everything the command line has shown so far.
+  std::wstring history() const;
+
+  // Types the text and Enter at the command line.
+  void typeLine(const std::wstring& text) const;
+  // Waits until what the command line shows ends with text (trailing blanks aside).
+  void waitForPrompt(const std::wstring& text, Timeout timeout = kDefaultTimeout) const;
+  // A visible dialog of the session whose caption is caption.
+  HWND waitForDialog(const std::wstring& caption, Timeout timeout = kDefaultTimeout) const;
+  // True when the process ended within the time, with its exit code.
+  bool waitForExit(Timeout timeout, DWORD& exitCode) const;
+
+ private:
+  HANDLE process_ = nullptr;
+  DWORD processId_ = 0;
+  HWND main_ = nullptr;
+};
+
+// A Windows path for a path of this machine's file system ("/a/b" becomes "Z:\a\b").
+std::wstring windowsPath(const std::wstring& path);
+
+}  // namespace zvtest
