@@ -50,16 +50,15 @@ class Tour {
 
   void run() {
     step("the drawing as it opens", [&] {
-      session_.waitForPrompt(L"Command:", kLongWait);
+      session_.waitForPrompt(L"Command:", 0, kLongWait);
       picture(session_.mainWindow(), L"drawing-before");
     });
     step("a rectangular array of the circle", [&] { rectangularArray(); });
     step("a polar array of the triangle about a picked centre", [&] { polarArray(); });
     step("preview, taken back, then kept", [&] { previewTwice(); });
     step("the whole drawing", [&] {
-      session_.typeLine(L"ZOOM");
-      session_.typeLine(L"E");
-      session_.waitForPrompt(L"Command:");
+      session_.answer(L"ZOOM", L"<Extents>:");
+      session_.answer(L"E", L"Command:");
       picture(session_.mainWindow(), L"drawing-after");
     });
     step("the drawing saved", [&] { save(); });
@@ -71,11 +70,11 @@ class Tour {
   HWND openDialogWithSelection(const std::wstring& window) {
     session_.typeLine(L"ARRAYCLASSIC");
     HWND dialog = session_.waitForDialog(kDialogCaption);
+    const size_t mark = session_.historyLength();
     click(waitForControl(dialog, IDC_SELECT_OBJECTS));
     waitHidden(dialog);
-    session_.waitForPrompt(L"Select objects:");
-    session_.typeLine(window);
-    session_.waitForPrompt(L"Select objects:");
+    session_.waitForPrompt(L"Select objects:", mark);
+    session_.answer(window, L"Select objects:");
     pressKey(VK_RETURN);
     waitVisible(dialog);
     waitUntil([&] { return windowText(findControl(dialog, IDC_SELECTION_COUNT)).find(L"1") != std::wstring::npos; },
@@ -91,19 +90,19 @@ class Tour {
     enter(dialog, IDC_ROW_OFFSET, L"4");
     enter(dialog, IDC_COLUMN_OFFSET, L"4");
     picture(dialog, L"dialog-rectangular");
+    const size_t mark = session_.historyLength();
     click(waitForControl(dialog, IDOK));
     waitDestroyed(dialog, kLongWait);
-    session_.waitForPrompt(L"Command:", kLongWait);
+    session_.waitForPrompt(L"Command:", mark, kLongWait);
   }
 
   // The centre is picked in the view: zoomed so that the view's middle is 19,22, a click
   // there gives that point.
   void polarArray() {
-    session_.typeLine(L"ZOOM");
-    session_.typeLine(L"W");
-    session_.typeLine(L"14,17");
-    session_.typeLine(L"24,27");
-    session_.waitForPrompt(L"Command:");
+    session_.answer(L"ZOOM", L"<Extents>:");
+    session_.answer(L"W", L"Specify first corner:");
+    session_.answer(L"14,17", L"Specify opposite corner:");
+    session_.answer(L"24,27", L"Command:");
     HWND dialog = openDialogWithSelection(L"W 15,11 23,18");
     chooseType(dialog, IDC_TYPE_POLAR);
     click(waitForControl(dialog, IDC_PICK_CENTER));
@@ -124,26 +123,29 @@ class Tour {
   // with the array gone, Enter keeps it and closes the dialog.
   void previewTwice() {
     HWND dialog = polarDialog_;
-    click(waitForControl(dialog, IDC_PREVIEW_BUTTON));
-    waitHidden(dialog, kLongWait);
-    session_.waitForPrompt(L"or press Esc or any other key to change it:", kLongWait);
+    preview(dialog);
     picture(session_.mainWindow(), L"drawing-preview");
     pressKey(VK_ESCAPE);
     waitVisible(dialog, kLongWait);
-    click(waitForControl(dialog, IDC_PREVIEW_BUTTON));
-    waitHidden(dialog, kLongWait);
-    session_.waitForPrompt(L"or press Esc or any other key to change it:", kLongWait);
+    preview(dialog);
+    const size_t mark = session_.historyLength();
     pressKey(VK_RETURN);
     waitDestroyed(dialog, kLongWait);
-    session_.waitForPrompt(L"Command:", kLongWait);
+    session_.waitForPrompt(L"Command:", mark, kLongWait);
+  }
+
+  void preview(HWND dialog) {
+    const size_t mark = session_.historyLength();
+    click(waitForControl(dialog, IDC_PREVIEW_BUTTON));
+    waitHidden(dialog, kLongWait);
+    session_.waitForPrompt(L"or press Esc or any other key to change it:", mark, kLongWait);
   }
 
   void save() {
     const std::wstring file = out_ + L"\\demo-arrays.dxf";
     DeleteFileW(file.c_str());
-    session_.typeLine(L"SAVE");
-    session_.typeLine(file);
-    session_.waitForPrompt(L"Command:", kLongWait);
+    session_.answer(L"SAVE", L">:");
+    session_.answer(file, L"Command:", kLongWait);
     if (GetFileAttributesW(file.c_str()) == INVALID_FILE_ATTRIBUTES)
       throw DriverError("no drawing was saved to " + toUtf8(file));
     std::printf("drawing: %s\n", shownPath(L"demo-arrays.dxf").c_str());

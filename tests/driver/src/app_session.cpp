@@ -64,13 +64,20 @@ void AppSession::typeLine(const std::wstring& text) const {
   pressKey(VK_RETURN);
 }
 
-void AppSession::waitForPrompt(const std::wstring& text, Timeout timeout) const {
+void AppSession::answer(const std::wstring& line, const std::wstring& nextPrompt, Timeout timeout) const {
+  const size_t mark = historyLength();
+  typeLine(line);
+  waitForPrompt(nextPrompt, mark, timeout);
+}
+
+void AppSession::waitForPrompt(const std::wstring& text, size_t since, Timeout timeout) const {
   const std::wstring expected = withoutTrailingBlanks(text);
   std::wstring shown;
   waitUntil(
       [&] {
-        shown = withoutTrailingBlanks(history());
-        return endsWith(shown, expected);
+        const std::wstring all = history();
+        shown = withoutTrailingBlanks(all);
+        return all.size() > since && endsWith(shown, expected);
       },
       "the command line to show \"" + toUtf8(expected) + "\"", [&] { return "it shows:\n" + tailOf(shown); },
       timeout);

@@ -21,13 +21,18 @@ class AppSession {
   DWORD processId() const { return processId_; }
   HWND mainWindow() const { return main_; }
   HWND view() const;
-  // Everything the command line has shown so far.
+  // Everything the command line has shown so far, and how long that is: a mark from
+  // which the waits below look for what comes next.
   std::wstring history() const;
+  size_t historyLength() const { return history().size(); }
 
   // Types the text and Enter at the command line.
   void typeLine(const std::wstring& text) const;
-  // Waits until what the command line shows ends with text (trailing blanks aside).
-  void waitForPrompt(const std::wstring& text, Timeout timeout = kDefaultTimeout) const;
+  // Types the line and waits for the prompt that it brings.
+  void answer(const std::wstring& line, const std::wstring& nextPrompt, Timeout timeout = kDefaultTimeout) const;
+  // Waits until the command line has shown more than since and ends with text (trailing
+  // blanks aside), so that a prompt already shown before the mark does not count.
+  void waitForPrompt(const std::wstring& text, size_t since = 0, Timeout timeout = kDefaultTimeout) const;
   // A visible dialog of the session whose caption is caption.
   HWND waitForDialog(const std::wstring& caption, Timeout timeout = kDefaultTimeout) const;
   // True when the process ended within the time, with its exit code.
