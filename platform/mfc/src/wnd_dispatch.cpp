@@ -29,7 +29,9 @@ private:
 
 void reportHandlerException(UINT message, const char* what)
 {
-    std::wstring text = L"Class library: a handler of message 0x" + std::to_wstring(message) + L" threw";
+    wchar_t number[16];
+    swprintf(number, 16, L"0x%04X", message);
+    std::wstring text = std::wstring(L"Class library: a handler of message ") + number + L" threw";
     if (what) {
         text += L": ";
         for (; *what; ++what) text += (wchar_t)(unsigned char)*what;

@@ -1,6 +1,8 @@
 // The window map: permanent and temporary objects, subclassing, and the last message.
 #include "afxwin.h"
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
 
 namespace {
 class CCountingWnd : public CWnd {
@@ -49,6 +51,20 @@ BEGIN_MESSAGE_MAP(CCreatedWnd, CWnd)
     ON_WM_SIZE()   // void OnSize(UINT type, int cx, int cy)
 END_MESSAGE_MAP()
 
+// A window whose WM_SETTEXT handler throws: the class library reports it and goes on.
+class CThrowingWnd : public CWnd {
+protected:
+    LRESULT OnSetText(WPARAM, LPARAM) { throw std::runtime_error("no text today"); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CThrowingWnd, CWnd)
+    ON_MESSAGE(WM_SETTEXT, OnSetText) // LRESULT OnSetText(WPARAM, LPARAM)
+END_MESSAGE_MAP()
+
+std::wstring lastProblem;
+void keepProblem(const wchar_t* text) { lastProblem = text; }
+
 HWND makeStatic()
 {
     return CreateWindowExW(0, L"STATIC", L"x", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -89,6 +105,18 @@ TEST(WindowMap, SubclassedWindowRunsTheTableThenTheOriginalProcedure)
     EXPECT_TRUE(wnd.postNcDestroyDetached);
     EXPECT_EQ(wnd.m_hWnd, nullptr);
     EXPECT_EQ(CWnd::FromHandlePermanent(hwnd), nullptr);
+}
+
+TEST(WindowMap, AHandlerThatThrowsIsReportedWithItsMessageNumberInHex)
+{
+    HWND hwnd = makeStatic();
+    CThrowingWnd wnd;
+    ASSERT_TRUE(wnd.SubclassWindow(hwnd));
+    AfxSetProblemReporter(keepProblem);
+    wnd.SetWindowText(L"changed");
+    AfxSetProblemReporter(nullptr);
+    EXPECT_EQ(lastProblem, L"Class library: a handler of message 0x000C threw: no text today");
+    EXPECT_TRUE(wnd.DestroyWindow());
 }
 
 TEST(WindowMap, CreatedWindowIsAttachedFromItsFirstMessage)
