@@ -1,8 +1,10 @@
 // Walks an extended dialog template (DLGTEMPLATEEX and its DLGITEMTEMPLATEEX items) for
 // the help ids of the dialog and its controls.
 #include "template_help_ids.h"
+#include "afx_problem.h"
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -44,6 +46,75 @@ void giveHelpId(HWND window, DWORD helpId)
 {
     if (window && helpId && ::GetWindowContextHelpId(window) == 0) ::SetWindowContextHelpId(window, helpId);
 }
+
+// The windows of a dialog's template items, handed in template order. The dialog manager
+// makes the controls in that order, each after the one before, so the n-th child is the
+// window of the n-th item: ids cannot tell the labels apart (they all share -1), nor two
+// controls that share one. On Wine every GetWindow and GetDlgItem is a server round trip,
+// so only the items asked for are matched, each from the last child reached.
+class ItemWindows {
+public:
+    explicit ItemWindows(HWND dialog) : m_dialog(dialog) {}
+
+    void skipNext(DWORD id) { pass(id); }
+
+    HWND windowOfNext(DWORD id)
+    {
+        HWND window = find(id);
+        pass(id);
+        return window;
+    }
+
+private:
+    HWND find(DWORD id)
+    {
+        // An id met for the first time is the first child's with it: one look-up however far
+        // on. Otherwise one GetWindow per item stepped over.
+        if (m_item - m_childItem > 1 && !wasPassed(id))
+            jumpTo(id);
+        else
+            stepTo(m_item);
+        if (m_child && (WORD)::GetDlgCtrlID(m_child) == (WORD)id) return m_child;
+        reportOutOfOrder();
+        return ::GetDlgItem(m_dialog, (int)id);
+    }
+    void jumpTo(DWORD id)
+    {
+        m_child = ::GetDlgItem(m_dialog, (int)id);
+        m_childItem = m_item;
+    }
+    void stepTo(int item)
+    {
+        for (; m_childItem < item; ++m_childItem) {
+            if (m_childItem < 0)
+                m_child = ::GetWindow(m_dialog, GW_CHILD);
+            else if (m_child)
+                m_child = ::GetWindow(m_child, GW_HWNDNEXT);
+        }
+    }
+    void pass(DWORD id)
+    {
+        if (!wasPassed(id)) m_passedIds.push_back(id);
+        ++m_item;
+    }
+    bool wasPassed(DWORD id) const { return std::find(m_passedIds.begin(), m_passedIds.end(), id) != m_passedIds.end(); }
+    // A child whose id is not its item's: the order is not the template's, and the item is
+    // looked up by its id, which finds the first window with it.
+    void reportOutOfOrder()
+    {
+        if (m_reported) return;
+        m_reported = true;
+        AfxReportProblem(L"Class library: the controls of a dialog are not in the order of its template; "
+                         L"their help ids were looked up by control id, so labels may lack theirs.");
+    }
+
+    HWND m_dialog;
+    int m_item = 0;          // the next item handed
+    HWND m_child = nullptr;  // the child reached, the window of item m_childItem
+    int m_childItem = -1;
+    std::vector<DWORD> m_passedIds;
+    bool m_reported = false;
+};
 } // namespace
 
 void applyTemplateHelpIds(HWND dialog, const DLGTEMPLATE* dialogTemplate)
@@ -64,9 +135,7 @@ void applyTemplateHelpIds(HWND dialog, const DLGTEMPLATE* dialogTemplate)
         reader.skip(sizeof(WORD) + sizeof(WORD) + 2); // size, weight, italic, charset
         reader.skipText();
     }
-    // Ids already given: GetDlgItem finds the same first window again, which has its help
-    // id by then (labels share the id -1).
-    std::vector<DWORD> givenIds;
+    ItemWindows windows(dialog);
     for (WORD i = 0; i < itemCount; ++i) {
         reader.alignToDword();
         DWORD helpId = reader.dword();
@@ -76,10 +145,9 @@ void applyTemplateHelpIds(HWND dialog, const DLGTEMPLATE* dialogTemplate)
         reader.skipNameOrOrdinal(); // title
         WORD extraBytes = reader.word();
         reader.skip(extraBytes);
-        // Only items that name a help id for an id not given yet look their window up: on
-        // Wine each GetDlgItem lists the dialog's children anew through the server.
-        if (!helpId || std::find(givenIds.begin(), givenIds.end(), id) != givenIds.end()) continue;
-        givenIds.push_back(id);
-        giveHelpId(::GetDlgItem(dialog, (int)id), helpId);
+        if (helpId)
+            giveHelpId(windows.windowOfNext(id), helpId);
+        else
+            windows.skipNext(id);
     }
 }

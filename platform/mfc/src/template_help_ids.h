@@ -3,5 +3,5 @@
 #include <windows.h>
 
 // Wine's dialog manager ignores the help ids of DIALOGEX templates (Windows sets them);
-// this gives each window without an id the one its template names.
+// this gives each window without an id the one its own template item names.
 void applyTemplateHelpIds(HWND dialog, const DLGTEMPLATE* dialogTemplate);

@@ -1,7 +1,8 @@
 // Help in zvcad.exe through real input: F1 in a box of the rectangular page and of the
-// polar page of the Array dialog, and its Help button, open the help viewer on the topic
-// written for it, with the title and text of the shipped help file. Without the help file
-// the viewer and the command line say that it is missing.
+// polar page of the Array dialog, F1 over each label of both pages while the focused button
+// has no topic, and the Help button open the help viewer on the topic written for it, with
+// the title and text of the shipped help file. Without the help file the viewer and the
+// command line say that it is missing.
 #include <gtest/gtest.h>
 #include <functional>
 #include <string>
@@ -23,6 +24,14 @@ std::wstring textOf(HWND window) {
   wchar_t text[4096] = L"";
   if (window) SendMessageW(window, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text));
   return text;
+}
+
+// The child of a page with this text (the labels have no id of their own).
+HWND childWithText(HWND page, const std::wstring& text) {
+  for (HWND child = GetWindow(page, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (textOf(child) == text) return child;
+  }
+  return nullptr;
 }
 
 // The keyboard focus of the thread that runs the window.
@@ -73,6 +82,14 @@ class ArrayDialogSession {
     zvtest::waitUntil([&] { return focusOfThreadOf(dialog_) == box; }, "the focus in box " + std::to_string(id));
   }
 
+  // Presses the Help button and lets go beside it: the button takes the focus, unclicked.
+  void focusHelpButton() const {
+    HWND help = control(IDHELP);
+    zvtest::pressOn(help);
+    zvtest::releaseAt(zvtest::centreOf(control(IDC_PREVIEW_PANE)));
+    zvtest::waitUntil([&] { return focusOfThreadOf(dialog_) == help; }, "the focus on the Help button");
+  }
+
   // The viewer, once its caption reads as given.
   HWND waitForViewer(const std::wstring& caption) {
     HWND viewer = app_.waitForWindow(kHelpViewerClass, caption.c_str(), 10000);
@@ -98,18 +115,42 @@ class ArrayDialogSession {
 };
 
 struct HelpStep {
-  const char* label;
+  std::string label;
   std::function<void(ArrayDialogSession&)> act;
   const wchar_t* topic;
 };
 
-TEST(AppHelp, F1InABoxAndTheHelpButtonOpenTheirTopics) {
-  HelpFile shipped;
-  ASSERT_TRUE(shipped.load(binFolder() + L"\\" + kApplicationHelpFile)) << narrow(shipped.problem());
-  ArrayDialogSession session(true);
-  session.open();
-  if (HasFatalFailure()) return;
+// Takes each step and checks that the viewer then shows the step's topic from the shipped
+// help file, with the dialog still enabled.
+template <class Steps>
+void runSteps(const HelpFile& shipped, ArrayDialogSession& session, const Steps& steps) {
+  for (const HelpStep& step : steps) {
+    SCOPED_TRACE(step.label);
+    const HelpTopic* topic = shipped.find(step.topic);
+    ASSERT_NE(topic, nullptr);
+    step.act(session);
+    if (testing::Test::HasFatalFailure()) return;
+    HWND viewer = session.waitForViewer(topic->title + L" - zvcad Help");
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(textOf(GetDlgItem(viewer, kHelpViewerTitleId)), topic->title);
+    EXPECT_EQ(narrow(textOf(GetDlgItem(viewer, kHelpViewerTextId))), narrow(topic->text));
+    EXPECT_TRUE(IsWindowEnabled(session.dialog())) << "the dialog goes on while the viewer shows";
+  }
+}
 
+// zvcad.exe with the shipped help file, the Array dialog open.
+class AppHelpShipped : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(shipped.load(binFolder() + L"\\" + kApplicationHelpFile)) << narrow(shipped.problem());
+    session.open();
+  }
+
+  HelpFile shipped;
+  ArrayDialogSession session{true};
+};
+
+TEST_F(AppHelpShipped, F1InABoxAndTheHelpButtonOpenTheirTopics) {
   const HelpStep steps[] = {
       {"F1 in the rows box of the rectangular page",
        [](ArrayDialogSession& s) {
@@ -127,17 +168,47 @@ TEST(AppHelp, F1InABoxAndTheHelpButtonOpenTheirTopics) {
        L"ARRY_1088"},
       {"the Help button", [](ArrayDialogSession& s) { zvtest::click(s.control(IDHELP)); }, L"ARRAYCLASSIC"},
   };
-  for (const HelpStep& step : steps) {
-    SCOPED_TRACE(step.label);
-    const HelpTopic* topic = shipped.find(step.topic);
-    ASSERT_NE(topic, nullptr);
-    step.act(session);
-    HWND viewer = session.waitForViewer(topic->title + L" - zvcad Help");
-    ASSERT_NE(viewer, nullptr);
-    EXPECT_EQ(textOf(GetDlgItem(viewer, kHelpViewerTitleId)), topic->title);
-    EXPECT_EQ(narrow(textOf(GetDlgItem(viewer, kHelpViewerTextId))), narrow(topic->text));
-    EXPECT_TRUE(IsWindowEnabled(session.dialog())) << "the dialog goes on while the viewer shows";
+  runSteps(shipped, session, steps);
+  session.close();
+}
+
+// F1 with the mouse over a label of a page while the focus is on the Help button (which
+// has no topic): the topic of the box the label names, or the dialog's for a label that
+// names none. Each step's topic differs from the one before, so every step moves the viewer.
+// The labels inside a group box are not among them: the page takes the child under the
+// mouse with ChildWindowFromPointEx, which finds the group box, earlier in the z-order.
+TEST_F(AppHelpShipped, F1OverALabelOpensTheTopicOfTheBoxItNames) {
+  const auto rectangular = [](ArrayDialogSession& s) { return GetParent(s.control(IDC_ROWS)); };
+  const auto polar = [](ArrayDialogSession& s) {
+    zvtest::click(s.control(IDC_TYPE_POLAR));
+    zvtest::waitVisible(s.control(IDC_CENTER_X));
+    return GetParent(s.control(IDC_CENTER_X));
+  };
+  struct LabelStep {
+    std::function<HWND(ArrayDialogSession&)> showPage;
+    const wchar_t* label;
+    const wchar_t* topic;
+  };
+  const LabelStep labels[] = {
+      {rectangular, L"Ro&ws:", L"ARRY_1037"},
+      {rectangular, L"Colu&mns:", L"ARRY_1071"},
+      {polar, L"Center point:", L"ARRAYCLASSIC"},
+      {polar, L"&X:", L"ARRY_1088"},
+      {polar, L"&Y:", L"ARRY_1089"},
+  };
+  std::vector<HelpStep> steps;
+  for (const LabelStep& label : labels) {
+    steps.push_back({"F1 over the label " + narrow(label.label),
+                     [label](ArrayDialogSession& s) {
+                       HWND shown = childWithText(label.showPage(s), label.label);
+                       ASSERT_NE(shown, nullptr);
+                       s.focusHelpButton();
+                       zvtest::moveMouseTo(zvtest::centreOf(shown));
+                       zvtest::pressKey(VK_F1);
+                     },
+                     label.topic});
   }
+  runSteps(shipped, session, steps);
   session.close();
 }
 
