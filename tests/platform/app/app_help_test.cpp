@@ -175,8 +175,7 @@ TEST_F(AppHelpShipped, F1InABoxAndTheHelpButtonOpenTheirTopics) {
 // F1 with the mouse over a label of a page while the focus is on the Help button (which
 // has no topic): the topic of the box the label names, or the dialog's for a label that
 // names none. Each step's topic differs from the one before, so every step moves the viewer.
-// The labels inside a group box are not among them: the page takes the child under the
-// mouse with ChildWindowFromPointEx, which finds the group box, earlier in the z-order.
+// Labels inside a group box are found through the box that frames them.
 TEST_F(AppHelpShipped, F1OverALabelOpensTheTopicOfTheBoxItNames) {
   const auto rectangular = [](ArrayDialogSession& s) { return GetParent(s.control(IDC_ROWS)); };
   const auto polar = [](ArrayDialogSession& s) {
@@ -192,9 +191,16 @@ TEST_F(AppHelpShipped, F1OverALabelOpensTheTopicOfTheBoxItNames) {
   const LabelStep labels[] = {
       {rectangular, L"Ro&ws:", L"ARRY_1037"},
       {rectangular, L"Colu&mns:", L"ARRY_1071"},
+      {rectangular, L"Row o&ffset:", L"ARRY_1076"},
+      {rectangular, L"Colum&n offset:", L"ARRY_1077"},
+      {rectangular, L"&Angle of array:", L"ARRY_1005"},
       {polar, L"Center point:", L"ARRAYCLASSIC"},
       {polar, L"&X:", L"ARRY_1088"},
       {polar, L"&Y:", L"ARRY_1089"},
+      {polar, L"Me&thod:", L"ARRY_1092"},
+      {polar, L"Total number of &items:", L"ARRY_1100"},
+      {polar, L"Angle to &fill:", L"ARRY_1098"},
+      {polar, L"Angle &between items:", L"ARRY_1096"},
   };
   std::vector<HelpStep> steps;
   for (const LabelStep& label : labels) {
