@@ -52,11 +52,14 @@ seed_files() {
 }
 
 status=0
+# run TARGET SEEDING SEEDS [OPTIONS...]: seeds the target's corpus, then fuzzes it with
+# libFuzzer's options.
 run() {
   local target="$1" corpus="$out/corpus/$1" log="$out/$1.log"
   mkdir -p "$corpus"
-  "$2" "$corpus" "${3:-}"
-  if "$out/${target}_fuzz" -max_total_time="$seconds" -artifact_prefix="$out/$target-" "$corpus" >"$log" 2>&1; then
+  "$2" "$corpus" "$3"
+  shift 3
+  if "$out/${target}_fuzz" -max_total_time="$seconds" -artifact_prefix="$out/$target-" "$@" "$corpus" >"$log" 2>&1; then
     echo "fuzz: $target ran ${seconds}s without a fault ($(grep -c . < <(ls "$corpus")) inputs)"
   else
     echo "fuzz: $target FAILED; see $log and the crash input in $out" >&2
@@ -70,5 +73,5 @@ for target in distance_text angle_text; do
   run "$target" seed_lines "$root/tests/fuzz/seeds/${target%_text}.txt"
 done
 build dxf_reader "${drawing_sources[@]}"
-run dxf_reader seed_files
+run dxf_reader seed_files "" -dict="$root/tests/fuzz/dxf.dict"
 exit $status

@@ -1,6 +1,6 @@
-// Hostile DXF text that the native fuzz run (tools/fuzz.sh) found faults with, each kept as
-// a seed in tests/fuzz/seeds/dxf: what opens saves and reopens to the same drawing, and
-// what is refused names its line.
+// Hostile DXF text that broke the property of the native fuzz target (tools/fuzz.sh), each
+// kept as a seed in tests/fuzz/seeds/dxf: what opens saves and reopens to the same
+// drawing, and what is refused names its line.
 #include <gtest/gtest.h>
 #include <cctype>
 #include <memory>
@@ -61,7 +61,7 @@ TEST_P(HostileDxf, OpensAndReopensTheSameOrIsRefusedWithItsLine) {
   EXPECT_EQ(dump(*reopened), saved);
 }
 
-INSTANTIATE_TEST_SUITE_P(FoundByFuzzing, HostileDxf, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(BrokeTheFuzzProperty, HostileDxf, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<HostileCase>& info) {
                            std::string name;
                            for (const char* c = info.param.name; *c; ++c) name += std::isalnum(*c) ? *c : '_';
