@@ -26,5 +26,6 @@ list(APPEND ZVDB_SOURCES
   ${ZVDB_DRAWING_DIR}/dxf_lost_properties.cpp
   ${ZVDB_DRAWING_DIR}/dxf_reader.cpp
   ${ZVDB_DRAWING_DIR}/dxf_file.cpp
+  ${ZVDB_DRAWING_DIR}/dxf_text_io.cpp
   ${ZVDB_DRAWING_DIR}/dxf_io.cpp
 )

@@ -1,6 +1,6 @@
 // The drawing database: its objects by handle, layers, model space and undo.
 #include "zvdb_database.h"
-#include <windows.h>
+#include "win32_text_calls.h"
 #include <algorithm>
 #include "database_data.h"
 #include "database_registry.h"

@@ -1,26 +1,9 @@
-// The database's DXF calls: text to drawing and back, and files.
+// The database's DXF calls on files: reading one whole, saving one in place.
 #include <cstring>
 #include "dxf_file.h"
 #include "dxf_header_variables.h"
-#include "dxf_reader.h"
 #include "dxf_writer.h"
-
-ZvDb::Status zvdbReadDxfText(const std::string& text, std::unique_ptr<ZvDbDatabase>& database,
-                             ZvDbDxfReport& report) {
-  database.reset();
-  report = {};
-  std::vector<zvdb::dxf::Group> groups;
-  if (!zvdb::dxf::splitGroups(text, groups, report.error)) return ZvDb::kInvalidDxf;
-  auto read = std::make_unique<ZvDbDatabase>();
-  if (!zvdb::dxf::Reader(groups, *read, report).read()) {
-    report.skipped.clear();
-    return ZvDb::kInvalidDxf;
-  }
-  // A drawing just read has nothing to undo.
-  read->clearUndoLog();
-  database = std::move(read);
-  return ZvDb::kOk;
-}
+#include "zvdb_dxf.h"
 
 ZvDb::Status zvdbReadDxf(const wchar_t* path, std::unique_ptr<ZvDbDatabase>& database,
                          ZvDbDxfReport& report) {
@@ -29,10 +12,6 @@ ZvDb::Status zvdbReadDxf(const wchar_t* path, std::unique_ptr<ZvDbDatabase>& dat
   std::string text;
   if (!zvdb::dxf::readWholeFile(path, text, report.error)) return ZvDb::kFileError;
   return zvdbReadDxfText(text, database, report);
-}
-
-std::string zvdbDxfText(const ZvDbDatabase& database) {
-  return zvdb::dxf::Writer(database).text();
 }
 
 ZvDb::Status zvdbWriteDxf(const ZvDbDatabase& database, const wchar_t* path, std::wstring& error) {

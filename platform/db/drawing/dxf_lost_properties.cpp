@@ -1,6 +1,6 @@
 // Which values of the properties the drawing does not keep lose nothing.
 #include "dxf_lost_properties.h"
-#include <windows.h>
+#include "win32_text_calls.h"
 #include "dxf_numbers.h"
 
 namespace zvdb::dxf {

@@ -3,6 +3,7 @@
 #include <bit>
 #include <charconv>
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <cstdint>
@@ -28,6 +29,14 @@ bool parseWhole(std::string_view text, T& value) {
   if (text.empty()) return false;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() && end == text.data() + text.size();
+}
+
+// Number text that from_chars takes whole but whose value a double cannot hold.
+bool isNumberBeyondRange(std::string_view text) {
+  text = withoutPlusSign(text);
+  double value = 0.0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return !text.empty() && error == std::errc::result_out_of_range && end == text.data() + text.size();
 }
 
 bool sameBits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
@@ -73,15 +82,25 @@ std::string formatDegrees(double radians) {
 
 bool parseDegrees(std::string_view text, double& radians) {
   double approximate = 0.0;
-  if (!parseWhole(text, approximate) || !std::isfinite(approximate)) return false;
+  const bool inRange = parseWhole(text, approximate);
+  // The largest angles in radians have more degrees than a double holds; their text is
+  // read too, as long as the angle in radians is finite.
+  if (!inRange && !isNumberBeyondRange(text)) return false;
   // from_chars reads long double only to double precision here; strtold reads it whole.
   std::string digits(withoutPlusSign(text));
   char* end = nullptr;
   long double degrees = std::strtold(digits.c_str(), &end);
-  // A locale with another decimal point stops strtold early: keep the double.
-  if (end != digits.c_str() + digits.size()) degrees = approximate;
-  radians = static_cast<double>(degrees * kRadiansPerDegree);
-  return std::isfinite(radians);
+  if (end != digits.c_str() + digits.size()) {
+    // A locale with another decimal point stops strtold early: keep the double.
+    if (!inRange) return false;
+    degrees = approximate;
+  }
+  // Text beyond the range by its smallness stays refused, as in parseReal.
+  if (!inRange && std::fabs(degrees) <= DBL_MAX) return false;
+  const double converted = static_cast<double>(degrees * kRadiansPerDegree);
+  if (!std::isfinite(converted)) return false;
+  radians = converted;
+  return true;
 }
 
 bool parseInteger(std::string_view text, long& value) { return parseWhole(text, value); }

@@ -12,7 +12,8 @@ std::string formatReal(double value);
 bool parseReal(std::string_view text, double& value);
 
 // DXF keeps angles in degrees. An angle in radians is written as the shortest degree
-// text that parseDegrees turns back into exactly the same radians.
+// text that parseDegrees turns back into exactly the same radians; for the largest
+// angles that text has more degrees than a double holds, and parseDegrees reads it.
 std::string formatDegrees(double radians);
 bool parseDegrees(std::string_view text, double& radians);
 

@@ -1,6 +1,6 @@
 // Encoding of DXF text values.
 #include "dxf_strings.h"
-#include <windows.h>
+#include "win32_text_calls.h"
 #include <cstdio>
 
 namespace zvdb::dxf {

@@ -8,6 +8,7 @@ zv_add_test(zvdb_drawing_tests
     ${ZVDB_DRAWING_TESTS}/polyline_test.cpp
     ${ZVDB_DRAWING_TESTS}/dxf_numbers_test.cpp
     ${ZVDB_DRAWING_TESTS}/dxf_test.cpp
+    ${ZVDB_DRAWING_TESTS}/dxf_hostile_test.cpp
     ${ZVDB_DRAWING_TESTS}/sample_drawing.cpp
     ${ZVDB_DRAWING_TESTS}/demo_drawing_test.cpp
     # Internal to the library, so built in again to be tested on its own.

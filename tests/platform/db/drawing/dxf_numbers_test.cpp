@@ -47,6 +47,31 @@ TEST(DxfNumbers, AnglesReadBackAsTheSameRadians) {
   }
 }
 
+// Above about 3e306 radians the degrees pass a double's range; their text reads back too.
+TEST(DxfNumbers, AnglesOfEverySizeReadBackAsTheSameRadians) {
+  for (double angle : sampleDoubles(20000)) {
+    std::string text = formatDegrees(angle);
+    double back = 1.0;
+    ASSERT_TRUE(parseDegrees(text, back)) << text;
+    ASSERT_EQ(bits(back), bits(angle)) << text;
+  }
+}
+
+// Degree text beyond a double is an angle only while the radians stay finite; text too
+// small for a double is refused as parseReal refuses it.
+TEST(DxfNumbers, DegreesBeyondADoubleAreReadWhileTheRadiansAreFinite) {
+  double radians = 0;
+  ASSERT_TRUE(parseDegrees("1e310", radians));
+  EXPECT_DOUBLE_EQ(radians, 1.7453292519943295e308);
+  ASSERT_TRUE(parseDegrees("-1.02e310", radians));
+  EXPECT_LT(radians, -1.78e308);
+  for (const char* text : {"1.04e310", "-1e999", "1e-400", "1e310x", "1e99999"}) {
+    radians = 42;
+    EXPECT_FALSE(parseDegrees(text, radians)) << text;
+    EXPECT_EQ(radians, 42) << text;
+  }
+}
+
 TEST(DxfNumbers, RoundDegreesStayShort) {
   using std::numbers::pi;
   const std::pair<double, const char*> cases[] = {

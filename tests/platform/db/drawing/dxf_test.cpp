@@ -14,6 +14,7 @@
 namespace {
 
 using zvdbtest::dump;
+using zvdbtest::utf8;
 
 const wchar_t kSamples[] = L"dxf_samples";
 
@@ -31,13 +32,6 @@ std::string fileBytes(const std::wstring& path) {
 
 void writeBytes(const std::wstring& path, const std::string& bytes) {
   std::ofstream(path.c_str(), std::ios::binary) << bytes;
-}
-
-std::string utf8(const std::wstring& text) {
-  int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), out.data(), size, nullptr, nullptr);
-  return out;
 }
 
 // What ezdxf must find in a file we wrote, for the check script beside this test.

@@ -1,5 +1,6 @@
 // The shared sample drawing of the database tests.
 #include "sample_drawing.h"
+#include <windows.h>
 #include <numbers>
 #include "drawing_header.h"
 
@@ -57,6 +58,13 @@ SampleIds fillSampleDrawing(ZvDbDatabase& database) {
                                                       L"Caf\u00e9 \u2126 a\\b", 0.7), ids.walls, 255);
   ids.point = add(database, std::make_unique<ZvDbPoint>(ZvGePoint3d{1e-300, -0.0, 1e15}), ids.hidden);
   return ids;
+}
+
+std::string utf8(const std::wstring& text) {
+  int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), out.data(), size, nullptr, nullptr);
+  return out;
 }
 
 }  // namespace zvdbtest

@@ -1,5 +1,5 @@
 // A drawing with every entity kind, layers in every state and a changed header, shared
-// by the database tests.
+// by the database tests, and the text of messages for their failure output.
 #pragma once
 #include <memory>
 #include <string>
@@ -24,6 +24,9 @@ SampleIds fillSampleDrawing(ZvDbDatabase& database);
 
 // The drawing as DXF, for comparing whole drawings.
 inline std::string dump(const ZvDbDatabase& database) { return zvdbDxfText(database); }
+
+// Text of the drawing's messages for a test's failure output.
+std::string utf8(const std::wstring& text);
 
 // The entity opened for write (test fails if it cannot be), closed by the caller.
 template <class T>
