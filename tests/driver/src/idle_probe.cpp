@@ -3,6 +3,7 @@
 
 #include <atomic>
 
+#include "input_journal.h"
 #include "zvtest/driver_error.h"
 #include "zvtest/window_query.h"
 
@@ -64,6 +65,7 @@ void sendMarkerKey() {
     key.ki.wVk = kMarkerKey;
   }
   keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  noteInput("sent the idle marker key to the foreground " + describeWindow(GetForegroundWindow()));
   if (SendInput(2, keys, sizeof(INPUT)) != 2) failWin32("SendInput", __FILE__, __LINE__);
 }
 

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "input_journal.h"
 #include "zvtest/controls.h"
 #include "zvtest/driver_error.h"
 #include "zvtest/window_query.h"
@@ -10,7 +11,29 @@
 namespace zvtest {
 namespace {
 
+std::string describeInput(const INPUT& input) {
+  if (input.type == INPUT_KEYBOARD) {
+    const char* direction = (input.ki.dwFlags & KEYEVENTF_KEYUP) ? " up" : " down";
+    if (input.ki.dwFlags & KEYEVENTF_UNICODE)
+      return "char " + toUtf8(std::wstring(1, static_cast<wchar_t>(input.ki.wScan))) + direction;
+    return "key " + std::to_string(input.ki.wVk) + direction;
+  }
+  if (input.mi.dwFlags & MOUSEEVENTF_MOVE)
+    return "move to (" + std::to_string(input.mi.dx * GetSystemMetrics(SM_CXSCREEN) / 65536) + ", " +
+           std::to_string(input.mi.dy * GetSystemMetrics(SM_CYSCREEN) / 65536) + ")";
+  switch (input.mi.dwFlags) {
+    case MOUSEEVENTF_LEFTDOWN: return "left down";
+    case MOUSEEVENTF_LEFTUP: return "left up";
+    case MOUSEEVENTF_RIGHTDOWN: return "right down";
+    case MOUSEEVENTF_RIGHTUP: return "right up";
+    default: return "mouse flags " + std::to_string(input.mi.dwFlags);
+  }
+}
+
 void sendInputs(std::vector<INPUT> inputs) {
+  std::string note = "sent";
+  for (const INPUT& input : inputs) note += " " + describeInput(input);
+  noteInput(note + " to the foreground " + describeWindow(GetForegroundWindow()));
   UINT sent = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
   if (sent != inputs.size()) failWin32("SendInput", __FILE__, __LINE__);
 }
@@ -72,10 +95,6 @@ void requireForeground() {
   if (!GetForegroundWindow())
     throw DriverError("no foreground window, keyboard input would be lost: bringToForeground first\n" +
                       dumpTopLevelWindows());
-}
-
-std::string pointText(POINT point) {
-  return "(" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 namespace zvtest {
 
 class IdleProbe;
+class InputWatch;
 
 // Construct on the UI thread (the test's main thread). Typical use:
 //   zvtest::Driver driver;
@@ -60,6 +61,7 @@ class Driver {
 
   DWORD uiThread_;
   std::unique_ptr<IdleProbe> probe_;
+  std::unique_ptr<InputWatch> watch_;
   Timeout grace_{3000};
   std::thread thread_;
   HANDLE finishing_;  // set by finish(): the UI thread is back from its modal UI
