@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "idle_probe.h"
 #include "input_journal.h"
 #include "zvtest/controls.h"
 #include "zvtest/driver_error.h"
@@ -97,6 +98,33 @@ void requireForeground() {
                       dumpTopLevelWindows());
 }
 
+bool cursorAt(POINT screen) {
+  POINT now;
+  return GetCursorPos(&now) && now.x == screen.x && now.y == screen.y;
+}
+
+void sendMoveAndWait(POINT screen) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = normalised(screen.x, GetSystemMetrics(SM_CXSCREEN));
+  input.mi.dy = normalised(screen.y, GetSystemMetrics(SM_CYSCREEN));
+  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  sendInputs({input});
+  waitUntil([&] { return cursorAt(screen); }, "the cursor to reach " + pointText(screen), [] {
+    POINT now{};
+    GetCursorPos(&now);
+    return "the cursor is at " + pointText(now);
+  });
+}
+
+// Through the driver's idle probe, when there is one and it watches another thread.
+bool makeUiThreadReadItsEvents() {
+  const IdleProbe* probe = IdleProbe::current();
+  if (!probe || probe->thread() == GetCurrentThreadId()) return false;
+  probe->waitIdle(kDefaultTimeout);
+  return true;
+}
+
 }  // namespace
 
 void keyDown(WORD virtualKey) {
@@ -129,23 +157,15 @@ void typeText(std::wstring_view text) {
 }
 
 void moveMouseTo(POINT screen) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dx = normalised(screen.x, GetSystemMetrics(SM_CXSCREEN));
-  input.mi.dy = normalised(screen.y, GetSystemMetrics(SM_CYSCREEN));
-  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  sendInputs({input});
-  waitUntil(
-      [&] {
-        POINT now;
-        return GetCursorPos(&now) && now.x == screen.x && now.y == screen.y;
-      },
-      "the cursor to reach " + pointText(screen),
-      [] {
-        POINT now{};
-        GetCursorPos(&now);
-        return "the cursor is at " + pointText(now);
-      });
+  sendMoveAndWait(screen);
+  // Wine moves the X pointer for each move, inside a pointer grab; when the grab ends the
+  // UI thread gets an EnterNotify at that place, which it turns into a move of the cursor
+  // when it reads it. Read after a later move, it takes the cursor back to the earlier
+  // place, and the next press or release lands there. Each move first has the X server
+  // answer for the one before, so once the UI thread has read its X events none are left
+  // from earlier moves; the move is then given again in case one of them took the cursor.
+  if (!makeUiThreadReadItsEvents()) return;
+  sendMoveAndWait(screen);
 }
 
 void mouseDown(MouseButton button) { sendInputs({buttonEvent(button, false)}); }

@@ -67,7 +67,7 @@ void Driver::finish() {
   SetEvent(finishing_);
   {
     // Keep serving the UI thread's messages: the script may still wait for it to be idle.
-    PollingPump pump;
+    PollingPump pump(PollingPump::Serve::AlwaysMessages);
     while (WaitForSingleObject(ended_, 0) != WAIT_OBJECT_0) pump.waitBriefly();
   }
   thread_.join();

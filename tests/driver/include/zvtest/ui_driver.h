@@ -42,7 +42,8 @@ class Driver {
   void finish();
 
   // From the script: returns once the UI thread has retrieved every input event sent so
-  // far, every message posted before, and has nothing left to paint.
+  // far, every message posted before, has nothing left to paint, and has read the X events
+  // that had reached it.
   void waitIdle(Timeout timeout = kDefaultTimeout) const;
 
   // GetGUIThreadInfo of the UI thread.
