@@ -12,10 +12,7 @@ export ZV_BUILD="${ZV_BUILD:-$root/build}"
 zv_start_headless
 zv_start_wineserver
 status=0
-# A test executable that fails is run once more before it counts as failed: under Xvfb
-# without a window manager Wine now and then loses a burst of synthetic keys (about one
-# run in ten of the class-library dialog tests). A real fault fails both runs.
-ctest --test-dir "$ZV_BUILD" --output-on-failure -j"${ZV_JOBS:-$(nproc)}" --repeat until-pass:2 "$@" || status=$?
+ctest --test-dir "$ZV_BUILD" --output-on-failure -j"${ZV_JOBS:-$(nproc)}" "$@" || status=$?
 if [ -x "$here/fuzz.sh" ]; then
   "$here/fuzz.sh" || status=$?
 fi
