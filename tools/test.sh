@@ -12,10 +12,17 @@ export ZV_BUILD="${ZV_BUILD:-$root/build}"
 zv_start_headless
 zv_start_wineserver
 status=0
-# A test executable that fails is run once more before it counts as failed: under Xvfb
-# without a window manager Wine now and then loses a burst of synthetic keys (about one
-# run in ten of the class-library dialog tests). A real fault fails both runs.
-ctest --test-dir "$ZV_BUILD" --output-on-failure -j"${ZV_JOBS:-$(nproc)}" --repeat until-pass:2 "$@" || status=$?
+if ! ctest --test-dir "$ZV_BUILD" --output-on-failure -j"${ZV_JOBS:-$(nproc)}" "$@"; then
+  # What failed is run once more, and named either way: a test executable that passes only
+  # on its second run is a flake to find, shown here so that it is not forgotten.
+  failed="$(sed -n 's/^[0-9]*:\(.*\)$/\1/p' "$ZV_BUILD/Testing/Temporary/LastTestsFailed.log" | tr '\n' ' ')"
+  echo "test.sh: failed on the first run: ${failed}- running them once more"
+  if ctest --test-dir "$ZV_BUILD" --output-on-failure --rerun-failed; then
+    echo "test.sh: passed only on a second run, a flake to find: ${failed}"
+  else
+    status=1
+  fi
+fi
 if [ -x "$here/fuzz.sh" ]; then
   "$here/fuzz.sh" || status=$?
 fi

@@ -3,6 +3,7 @@
 
 #include <atomic>
 
+#include "input_journal.h"
 #include "zvtest/driver_error.h"
 #include "zvtest/window_query.h"
 
@@ -15,7 +16,7 @@ constexpr WORD kMarkerKey = 0x97;
 
 std::atomic<unsigned> g_requested{0};  // raised by waitIdle, one per request
 std::atomic<unsigned> g_reached{0};    // the request the UI thread has proven idle for
-std::atomic<bool> g_probeAlive{false};
+std::atomic<const IdleProbe*> g_probe{nullptr};
 unsigned g_timerFor = 0;               // UI thread only
 UINT_PTR g_timer = 0;                  // UI thread only
 
@@ -30,10 +31,24 @@ bool isMarkerKey(const MSG& message) {
          message.wParam == kMarkerKey;
 }
 
+// Wine reads a thread's X events only while that thread waits for messages, and a thread
+// that always has a message to take may not wait before the timer comes. A wait of no time
+// makes it read them now; an EnterNotify among them becomes a move of the cursor, taken
+// before the timer.
+void readPendingX11Events() { MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT); }
+
 void armTimer() {
+  readPendingX11Events();
   if (g_timer) KillTimer(nullptr, g_timer);
   g_timerFor = g_requested.load();
   g_timer = SetTimer(nullptr, 0, 0, nullptr);
+}
+
+void onProbeTimer() {
+  KillTimer(nullptr, g_timer);
+  g_timer = 0;
+  readPendingX11Events();
+  g_reached = g_timerFor;
 }
 
 void observe(MSG& message) {
@@ -43,9 +58,7 @@ void observe(MSG& message) {
     armTimer();
   } else if (message.message == WM_TIMER && message.hwnd == nullptr && g_timer &&
              message.wParam == g_timer) {
-    KillTimer(nullptr, g_timer);
-    g_timer = 0;
-    g_reached = g_timerFor;
+    onProbeTimer();
   } else {
     return;
   }
@@ -64,16 +77,19 @@ void sendMarkerKey() {
     key.ki.wVk = kMarkerKey;
   }
   keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  noteInput("sent the idle marker key to the foreground " + describeWindow(GetForegroundWindow()));
   if (SendInput(2, keys, sizeof(INPUT)) != 2) failWin32("SendInput", __FILE__, __LINE__);
 }
 
 }  // namespace
 
 IdleProbe::IdleProbe() : thread_(GetCurrentThreadId()) {
-  if (g_probeAlive.exchange(true)) throw DriverError("only one idle probe may exist at a time");
+  const IdleProbe* none = nullptr;
+  if (!g_probe.compare_exchange_strong(none, this))
+    throw DriverError("only one idle probe may exist at a time");
   hook_ = SetWindowsHookExW(WH_GETMESSAGE, onGetMessage, nullptr, thread_);
   if (!hook_) {
-    g_probeAlive = false;
+    g_probe = nullptr;
     failWin32("SetWindowsHookExW(WH_GETMESSAGE)", __FILE__, __LINE__);
   }
 }
@@ -82,8 +98,10 @@ IdleProbe::~IdleProbe() {
   UnhookWindowsHookEx(hook_);
   if (g_timer) KillTimer(nullptr, g_timer);
   g_timer = 0;
-  g_probeAlive = false;
+  g_probe = nullptr;
 }
+
+const IdleProbe* IdleProbe::current() { return g_probe.load(); }
 
 void IdleProbe::waitIdle(Timeout timeout) const {
   unsigned request = ++g_requested;

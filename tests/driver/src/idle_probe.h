@@ -1,6 +1,7 @@
 // Telling when a UI thread is idle: a message hook on that thread sees a marker arrive
 // behind all earlier input and posted messages, then a zero-delay timer arrive behind all
-// painting (timers are the lowest-priority messages a thread retrieves).
+// painting (timers are the lowest-priority messages a thread retrieves), and makes the
+// thread read the X events that have reached it.
 #pragma once
 
 #include <windows.h>
@@ -19,6 +20,10 @@ class IdleProbe {
 
   // From any other thread.
   void waitIdle(Timeout timeout) const;
+  DWORD thread() const { return thread_; }
+
+  // The probe that exists now, or nullptr.
+  static const IdleProbe* current();
 
  private:
   DWORD thread_;

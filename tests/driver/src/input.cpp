@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "idle_probe.h"
+#include "input_journal.h"
 #include "zvtest/controls.h"
 #include "zvtest/driver_error.h"
 #include "zvtest/window_query.h"
@@ -10,7 +12,29 @@
 namespace zvtest {
 namespace {
 
+std::string describeInput(const INPUT& input) {
+  if (input.type == INPUT_KEYBOARD) {
+    const char* direction = (input.ki.dwFlags & KEYEVENTF_KEYUP) ? " up" : " down";
+    if (input.ki.dwFlags & KEYEVENTF_UNICODE)
+      return "char " + toUtf8(std::wstring(1, static_cast<wchar_t>(input.ki.wScan))) + direction;
+    return "key " + std::to_string(input.ki.wVk) + direction;
+  }
+  if (input.mi.dwFlags & MOUSEEVENTF_MOVE)
+    return "move to (" + std::to_string(input.mi.dx * GetSystemMetrics(SM_CXSCREEN) / 65536) + ", " +
+           std::to_string(input.mi.dy * GetSystemMetrics(SM_CYSCREEN) / 65536) + ")";
+  switch (input.mi.dwFlags) {
+    case MOUSEEVENTF_LEFTDOWN: return "left down";
+    case MOUSEEVENTF_LEFTUP: return "left up";
+    case MOUSEEVENTF_RIGHTDOWN: return "right down";
+    case MOUSEEVENTF_RIGHTUP: return "right up";
+    default: return "mouse flags " + std::to_string(input.mi.dwFlags);
+  }
+}
+
 void sendInputs(std::vector<INPUT> inputs) {
+  std::string note = "sent";
+  for (const INPUT& input : inputs) note += " " + describeInput(input);
+  noteInput(note + " to the foreground " + describeWindow(GetForegroundWindow()));
   UINT sent = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
   if (sent != inputs.size()) failWin32("SendInput", __FILE__, __LINE__);
 }
@@ -74,8 +98,31 @@ void requireForeground() {
                       dumpTopLevelWindows());
 }
 
-std::string pointText(POINT point) {
-  return "(" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")";
+bool cursorAt(POINT screen) {
+  POINT now;
+  return GetCursorPos(&now) && now.x == screen.x && now.y == screen.y;
+}
+
+void sendMoveAndWait(POINT screen) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = normalised(screen.x, GetSystemMetrics(SM_CXSCREEN));
+  input.mi.dy = normalised(screen.y, GetSystemMetrics(SM_CYSCREEN));
+  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  sendInputs({input});
+  waitUntil([&] { return cursorAt(screen); }, "the cursor to reach " + pointText(screen), [] {
+    POINT now{};
+    GetCursorPos(&now);
+    return "the cursor is at " + pointText(now);
+  });
+}
+
+// Through the driver's idle probe, when there is one and it watches another thread.
+bool makeUiThreadReadItsEvents() {
+  const IdleProbe* probe = IdleProbe::current();
+  if (!probe || probe->thread() == GetCurrentThreadId()) return false;
+  probe->waitIdle(kDefaultTimeout);
+  return true;
 }
 
 }  // namespace
@@ -110,23 +157,15 @@ void typeText(std::wstring_view text) {
 }
 
 void moveMouseTo(POINT screen) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dx = normalised(screen.x, GetSystemMetrics(SM_CXSCREEN));
-  input.mi.dy = normalised(screen.y, GetSystemMetrics(SM_CYSCREEN));
-  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  sendInputs({input});
-  waitUntil(
-      [&] {
-        POINT now;
-        return GetCursorPos(&now) && now.x == screen.x && now.y == screen.y;
-      },
-      "the cursor to reach " + pointText(screen),
-      [] {
-        POINT now{};
-        GetCursorPos(&now);
-        return "the cursor is at " + pointText(now);
-      });
+  sendMoveAndWait(screen);
+  // Wine moves the X pointer for each move, inside a pointer grab; when the grab ends the
+  // UI thread gets an EnterNotify at that place, which it turns into a move of the cursor
+  // when it reads it. Read after a later move, it takes the cursor back to the earlier
+  // place, and the next press or release lands there. Each move first has the X server
+  // answer for the one before, so once the UI thread has read its X events none are left
+  // from earlier moves; the move is then given again in case one of them took the cursor.
+  if (!makeUiThreadReadItsEvents()) return;
+  sendMoveAndWait(screen);
 }
 
 void mouseDown(MouseButton button) { sendInputs({buttonEvent(button, false)}); }

@@ -15,16 +15,6 @@ namespace {
 
 constexpr int kTextId = 0xFFFF;
 
-bool closesWithin(HWND window, Timeout timeout) {
-  try {
-    waitUntil([window] { return !IsWindow(window) || !IsWindowVisible(window); }, "the box to close",
-              timeout);
-    return true;
-  } catch (const DriverError&) {
-    return false;
-  }
-}
-
 std::vector<HWND> children(HWND parent) {
   std::vector<HWND> found;
   for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
@@ -125,17 +115,10 @@ void MessageBoxWindow::clickButton(int id) const {
     throw DriverError("message box has no button " + std::to_string(id) + " (buttons:" +
                       present + "): " + describeWindow(window_));
   }
-  // Every button of a box closes it. Wine without a window manager can hand the
-  // activation away from a new box late and then take a press as the activation only, so
-  // a click that leaves the box open is given again.
-  constexpr int kAttempts = 3;
-  for (int attempt = 1; attempt <= kAttempts; ++attempt) {
-    bringToForeground(window_);
-    click(button);
-    if (closesWithin(window_, attempt == kAttempts ? kDefaultTimeout : Timeout{1000})) return;
-  }
-  throw DriverError("message box stayed open after clicks on button " + std::to_string(id) + ": " +
-                    describeWindow(window_));
+  // A box that is not yet the active window can take the press as its activation and
+  // lose the click.
+  bringToForeground(window_);
+  click(button);
 }
 
 void MessageBoxWindow::pressKey(WORD virtualKey, unsigned modifiers) const {

@@ -10,7 +10,11 @@ namespace zvtest {
 // the message loop that owns it.
 class PollingPump {
  public:
-  PollingPump() = default;
+  enum class Serve { AlwaysMessages, MessagesOfWindowOwners };
+  // With MessagesOfWindowOwners a thread without windows only waits: it has nothing to
+  // serve, and Wine would turn the X pointer motion of its own SendInput moves, read late,
+  // into moves back to where the cursor was.
+  explicit PollingPump(Serve serve = Serve::MessagesOfWindowOwners);
   ~PollingPump();
   PollingPump(const PollingPump&) = delete;
   PollingPump& operator=(const PollingPump&) = delete;
@@ -20,6 +24,7 @@ class PollingPump {
   bool sawQuit() const { return quit_; }
 
  private:
+  bool serves_;
   bool quit_ = false;
   int exitCode_ = 0;
 };

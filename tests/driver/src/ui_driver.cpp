@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "idle_probe.h"
+#include "input_journal.h"
 #include "polling_pump.h"
 #include "zvtest/driver_error.h"
 #include "zvtest/window_query.h"
@@ -36,7 +37,10 @@ GUITHREADINFO guiThreadInfo(DWORD thread) {
 
 }  // namespace
 
-Driver::Driver() : uiThread_(GetCurrentThreadId()), probe_(std::make_unique<IdleProbe>()) {
+Driver::Driver()
+    : uiThread_(GetCurrentThreadId()),
+      probe_(std::make_unique<IdleProbe>()),
+      watch_(std::make_unique<InputWatch>()) {
   ZVTEST_CHECK(finishing_ = CreateEventW(nullptr, TRUE, FALSE, nullptr));
   ZVTEST_CHECK(ended_ = CreateEventW(nullptr, TRUE, FALSE, nullptr));
 }
@@ -63,7 +67,7 @@ void Driver::finish() {
   SetEvent(finishing_);
   {
     // Keep serving the UI thread's messages: the script may still wait for it to be idle.
-    PollingPump pump;
+    PollingPump pump(PollingPump::Serve::AlwaysMessages);
     while (WaitForSingleObject(ended_, 0) != WAIT_OBJECT_0) pump.waitBriefly();
   }
   thread_.join();

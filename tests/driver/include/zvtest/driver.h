@@ -21,7 +21,10 @@
 //
 // Wine notes: under Xvfb without a window manager SetForegroundWindow works and SendInput
 // reaches the foreground window; captureWindow (BitBlt from the window DC) reads what the
-// window painted, PrintWindow and WM_PRINTCLIENT draw only windows that answer them.
+// window painted, PrintWindow and WM_PRINTCLIENT draw only windows that answer them. Each
+// mouse move also moves the X pointer, and the X events that this sends to the UI thread
+// move the cursor again whenever that thread reads them: moveMouseTo (and every click)
+// waits until the UI thread has read them, and the script thread never reads its own.
 #pragma once
 
 #include "zvtest/capture.h"

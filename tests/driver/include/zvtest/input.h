@@ -24,7 +24,8 @@ void pressKey(WORD virtualKey, unsigned modifiers = kNoModifier);
 // WM_CHAR only; for Tab, Enter and other navigation use pressKey.
 void typeText(std::wstring_view text);
 
-// Moves the cursor to a screen point and waits until it is there.
+// Moves the cursor to a screen point and waits until it is there, and, while a Driver
+// exists, until its UI thread can no longer move it back to an earlier place.
 void moveMouseTo(POINT screen);
 void mouseDown(MouseButton button = MouseButton::Left);
 void mouseUp(MouseButton button = MouseButton::Left);

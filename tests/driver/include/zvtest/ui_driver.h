@@ -14,6 +14,7 @@
 namespace zvtest {
 
 class IdleProbe;
+class InputWatch;
 
 // Construct on the UI thread (the test's main thread). Typical use:
 //   zvtest::Driver driver;
@@ -41,7 +42,8 @@ class Driver {
   void finish();
 
   // From the script: returns once the UI thread has retrieved every input event sent so
-  // far, every message posted before, and has nothing left to paint.
+  // far, every message posted before, has nothing left to paint, and has read the X events
+  // that had reached it.
   void waitIdle(Timeout timeout = kDefaultTimeout) const;
 
   // GetGUIThreadInfo of the UI thread.
@@ -60,6 +62,7 @@ class Driver {
 
   DWORD uiThread_;
   std::unique_ptr<IdleProbe> probe_;
+  std::unique_ptr<InputWatch> watch_;
   Timeout grace_{3000};
   std::thread thread_;
   HANDLE finishing_;  // set by finish(): the UI thread is back from its modal UI
