@@ -54,7 +54,6 @@ class DialogEndurance : public ArrayPreviewTest {
         typeInto(waitForControl(dialog, IDC_ROWS), L"2");
         click(waitForControl(dialog, IDC_TYPE_POLAR));
         click(waitForControl(dialog, IDC_TYPE_RECTANGULAR));
-        waitIdle();
         previewAndWaitForQuestion(dialog);
         pressKey(VK_ESCAPE);
         waitForDialogBack(dialog);

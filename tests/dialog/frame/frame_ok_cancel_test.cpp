@@ -1,15 +1,16 @@
 // How the Array dialog ends: OK builds the array from the values as the user left them
 // and remembers them, unless the array would have too many objects; Cancel builds
 // nothing, however the values stand, and clears the selection in the drawing.
+#include <algorithm>
 #include <memory>
 
 #include "frame_fixture.h"
 #include "resource_ids.h"
-#include "zvdb_dxf.h"
 #include "zvcore_host.h"
 #include "zvcore_journal.h"
 #include "zvcore_selection.h"
 #include "zvcore_variables.h"
+#include "zvdb_dxf.h"
 
 namespace {
 
@@ -80,8 +81,11 @@ TEST_F(FrameOkCancelTest, AnArrayBeyondMemoryIsRefusedAndTheHostGoesOn) {
     click(waitForControl(dialog, IDOK));
     waitDestroyed(dialog, Timeout{60000});
   });
-  ASSERT_FALSE(zvcoreCommandJournal().empty());
-  EXPECT_EQ(zvcoreCommandJournal().back().result, ZV_ERROR);
+  const std::vector<ZvCommandRun> journal = zvcoreCommandJournal();
+  const auto arrayRun = std::find_if(journal.begin(), journal.end(),
+                                     [](const ZvCommandRun& run) { return run.name == L"_.-ARRAY"; });
+  ASSERT_NE(arrayRun, journal.end());
+  EXPECT_EQ(arrayRun->result, ZV_ERROR);
   EXPECT_NE(zvcoreCommandLineText().find(L"not enough memory for an array of 1073676289 items"), std::wstring::npos);
   EXPECT_EQ(zvdbDxfText(*zvdbHostApplicationServices()->workingDatabase()), before);
   EXPECT_EQ(zvcoreLiveSelectionSetCount(), 0);
