@@ -13,27 +13,37 @@ namespace {
 bool isEmptyName(const zv_name name) { return name[0] == 0 && name[1] == 0; }
 
 // What one entry of a set stands for.
-enum class Entry { Unreadable, OnLockedLayer, Usable };
+enum class Entry { Gone, OnLockedLayer, Usable };
 
-// An entity or layer that cannot be opened does not count as locked.
-bool isOnLockedLayer(const ZvDbObjectId& entityId) {
-  ZvDbEntity* entity = nullptr;
-  if (zvdbOpenObject(entity, entityId, ZvDb::kForRead, false) != ZvDb::kOk) return false;
-  bool locked = false;
+// Whether the entity's layer is locked; a layer that cannot be opened does not count as
+// locked.
+bool isLayerLocked(const ZvDbEntity& entity) {
   ZvDbLayerTableRecord* layer = nullptr;
-  if (zvdbOpenObject(layer, entity->layerId(), ZvDb::kForRead, false, ZvDbLayerTableRecord::desc()) ==
-      ZvDb::kOk) {
-    locked = layer->isLocked();
-    layer->close();
+  if (zvdbOpenObject(layer, entity.layerId(), ZvDb::kForRead, false, ZvDbLayerTableRecord::desc()) != ZvDb::kOk) {
+    return false;
   }
-  entity->close();
+  const bool locked = layer->isLocked();
+  layer->close();
   return locked;
+}
+
+// An entity erased since it was selected, or whose creation was undone, is gone: the
+// array command leaves it out, so the count must too. One that cannot be opened for
+// another reason (open elsewhere) is still in the drawing and stays usable.
+Entry examineEntity(const ZvDbObjectId& id) {
+  ZvDbEntity* entity = nullptr;
+  const ZvDb::Status opened = zvdbOpenObject(entity, id, ZvDb::kForRead, false);
+  if (opened == ZvDb::kWasErased || opened == ZvDb::kNotInDatabase) return Entry::Gone;
+  if (opened != ZvDb::kOk) return Entry::Usable;
+  const bool locked = isLayerLocked(*entity);
+  entity->close();
+  return locked ? Entry::OnLockedLayer : Entry::Usable;
 }
 
 Entry examine(const zv_name entityName) {
   ZvDbObjectId id;
-  if (zvdbGetObjectId(id, entityName) != ZvDb::kOk) return Entry::Unreadable;
-  return isOnLockedLayer(id) ? Entry::OnLockedLayer : Entry::Usable;
+  if (zvdbGetObjectId(id, entityName) != ZvDb::kOk) return Entry::Gone;
+  return examineEntity(id);
 }
 
 void warnLockedLayerObjects(HWND owner, int removed, int examined) {
@@ -76,8 +86,8 @@ int reselectObjects(ArraySettings& settings) {
 }
 
 // Walks from the last entry down so that removals leave the entries still to be visited
-// in place. Entries that name no entity of a live drawing leave the set too, so that the
-// count and the objects the command arrays agree.
+// in place. Entries that name no entity of a live drawing, and erased ones, leave the set
+// too, so that the count and the objects the command arrays agree.
 int removeLockedLayerObjects(ArraySettings& settings, zv_name set) {
   int length = 0;
   if (zvedSSLength(set, &length) != ZV_NORMAL) return 0;

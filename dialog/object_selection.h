@@ -14,8 +14,8 @@ int getPickfirstSelection(ArraySettings& settings);
 // settings.selectionSet: the host's result (ZV_CANCEL when the user pressed Escape).
 int reselectObjects(ArraySettings& settings);
 // Removes the objects on locked layers from set, with a warning when there were any, and
-// entries that no longer name an entity of a live drawing. Returns the number kept; 0
-// when there is no current drawing.
+// entries that no longer name an entity of a live drawing or name an erased one. Returns
+// the number kept; 0 when there is no current drawing.
 int removeLockedLayerObjects(ArraySettings& settings, zv_name set);
 void showSelectionCount(CWnd& dialog, int count);
 

@@ -13,22 +13,45 @@ namespace zvengine {
 
 namespace {
 
-ZvDb::Status appendCopy(ZvDbDatabase& database, const ZvDbEntity& object,
-                        const ZvGeRigidMotion& motion) {
-  std::unique_ptr<ZvDbEntity> copy = object.copy();
-  if (ZvDb::Status status = copy->transformBy(motion)) return status;
-  return database.appendEntity(std::move(copy));
-}
-
-ZvDb::Status appendAll(ZvDbDatabase& database,
-                       const std::vector<std::unique_ptr<ZvDbEntity>>& objects,
-                       const std::vector<ZvGeRigidMotion>& motions) {
+// Every copy moved and checked before any joins the drawing, so that a copy that cannot
+// exist, or one that no memory is left for, leaves nothing to take back. (Taking back
+// copies already added fails while another object of the drawing is open.)
+ZvDb::Status makeCopies(const std::vector<std::unique_ptr<ZvDbEntity>>& objects,
+                        const std::vector<ZvGeRigidMotion>& motions,
+                        std::vector<std::unique_ptr<ZvDbEntity>>& copies) {
+  copies.reserve(motions.size() * objects.size());
   for (const ZvGeRigidMotion& motion : motions) {
     for (const std::unique_ptr<ZvDbEntity>& object : objects) {
-      if (ZvDb::Status status = appendCopy(database, *object, motion)) return status;
+      std::unique_ptr<ZvDbEntity> copy = object->copy();
+      if (ZvDb::Status status = copy->transformBy(motion)) return status;
+      if (ZvDb::Status status = copy->checkGeometry()) return status;
+      copies.push_back(std::move(copy));
     }
   }
   return ZvDb::kOk;
+}
+
+void rollBackCopies(ZvDbDatabase& database, const ZvDbUndoMark& before) {
+  if (database.rollbackTo(before) != ZvDb::kOk) {
+    zvcoreReportProblem(L"-ARRAY: the copies made before a failed one could not be removed.");
+  }
+}
+
+// Adds the copies to the drawing; when one fails, or no memory is left, those added are
+// rolled back.
+ZvDb::Status appendAll(ZvDbDatabase& database, std::vector<std::unique_ptr<ZvDbEntity>>& copies) {
+  const ZvDbUndoMark before = database.beginUndoMark();
+  ZvDb::Status status = ZvDb::kOk;
+  try {
+    for (std::unique_ptr<ZvDbEntity>& copy : copies) {
+      if ((status = database.appendEntity(std::move(copy)))) break;
+    }
+  } catch (const std::bad_alloc&) {
+    rollBackCopies(database, before);
+    throw;
+  }
+  if (status != ZvDb::kOk) rollBackCopies(database, before);
+  return status;
 }
 
 }  // namespace
@@ -55,20 +78,18 @@ int appendArrayCopies(const std::vector<std::unique_ptr<ZvDbEntity>>& objects,
     refuseCommand(L"There is no drawing to array in.");
     return ZV_ERROR;
   }
-  const ZvDbUndoMark before = database->beginUndoMark();
+  std::vector<std::unique_ptr<ZvDbEntity>> copies;
   ZvDb::Status status = ZvDb::kOk;
   bool outOfMemory = false;
   try {
-    status = appendAll(*database, objects, motions);
+    status = makeCopies(objects, motions, copies);
+    if (status == ZvDb::kOk) status = appendAll(*database, copies);
   } catch (const std::bad_alloc&) {
     outOfMemory = true;
   }
   if (!outOfMemory && status == ZvDb::kOk) return ZV_NORMAL;
-  // A copy that cannot exist (coordinates beyond the number range), or one that no memory
-  // is left for, spoils the whole array.
-  if (database->rollbackTo(before) != ZvDb::kOk) {
-    zvcoreReportProblem(L"-ARRAY: the copies made before a failed one could not be removed.");
-  }
+  // The copies not added go before the message, which needs memory of its own.
+  copies.clear();
   if (outOfMemory) {
     refuseForLackOfMemory(static_cast<long long>(motions.size()) + 1);
   } else {

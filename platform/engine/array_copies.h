@@ -18,8 +18,8 @@ std::wstring tooManyObjectsRefusal(long long items);
 void refuseForLackOfMemory(long long items);
 
 // Appends every object moved by every motion to the working drawing. ZV_NORMAL when all
-// were made; otherwise (a copy that cannot exist, or no memory left) those made are rolled
-// back, the reason is reported and the result is ZV_ERROR.
+// were made; otherwise (a copy that cannot exist, or no memory left) none is added, the
+// reason is reported and the result is ZV_ERROR.
 int appendArrayCopies(const std::vector<std::unique_ptr<ZvDbEntity>>& objects,
                       const std::vector<ZvGeRigidMotion>& motions);
 

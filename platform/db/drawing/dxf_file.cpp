@@ -42,6 +42,14 @@ std::wstring folderOf(const wchar_t* path) {
   return std::wstring(full, name);
 }
 
+// Windows refuses to replace a read-only file; Wine's MoveFileExW replaces it all the
+// same, so the check is made here, with the reason Windows gives.
+bool isReadOnlyFile(const wchar_t* path) {
+  const DWORD attributes = GetFileAttributesW(path);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
+         !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 bool writeAll(HANDLE file, const std::string& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
@@ -77,20 +85,25 @@ bool readWholeFile(const wchar_t* path, std::string& bytes, std::wstring& error)
 }
 
 bool replaceFile(const wchar_t* path, const std::string& bytes, std::wstring& error) {
+  if (isReadOnlyFile(path)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    error = failure(L"replace", path);
+    return false;
+  }
   wchar_t temporary[MAX_PATH];
   if (!GetTempFileNameW(folderOf(path).c_str(), L"zvd", 0, temporary)) {
     error = failure(L"create a file beside", path);
     return false;
   }
-  bool written = false;
-  if (FileHandle file = openFile(temporary, GENERIC_WRITE, TRUNCATE_EXISTING)) {
-    written = writeAll(file.get(), bytes);
-  }
-  if (!written) {
+  FileHandle file = openFile(temporary, GENERIC_WRITE, TRUNCATE_EXISTING);
+  if (!file || !writeAll(file.get(), bytes)) {
+    // The reason is read before closing the file can change the last error.
     error = failure(L"write", temporary);
+    file.reset();
     DeleteFileW(temporary);
     return false;
   }
+  file.reset();
   if (!MoveFileExW(temporary, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     error = failure(L"replace", path);
     DeleteFileW(temporary);

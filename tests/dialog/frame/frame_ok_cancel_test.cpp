@@ -1,13 +1,16 @@
 // How the Array dialog ends: OK builds the array from the values as the user left them
 // and remembers them, unless the array would have too many objects; Cancel builds
 // nothing, however the values stand, and clears the selection in the drawing.
+#include <algorithm>
 #include <memory>
 
 #include "frame_fixture.h"
 #include "resource_ids.h"
+#include "zvcore_host.h"
 #include "zvcore_journal.h"
 #include "zvcore_selection.h"
 #include "zvcore_variables.h"
+#include "zvdb_dxf.h"
 
 namespace {
 
@@ -64,6 +67,36 @@ TEST_F(FrameOkCancelTest, ManyObjectsWithinTheItemLimitAreAllArrayed) {
   });
   EXPECT_EQ(entityCount(), 3u * 200u * 300u);
   EXPECT_EQ(zvcoreCommandJournal().back().result, ZV_NORMAL);
+}
+
+// 32767 x 32767 items are within the largest MAXARRAY but not within any memory: the
+// engine refuses the array and leaves nothing of it, and the host goes on working.
+TEST_F(FrameOkCancelTest, AnArrayBeyondMemoryIsRefusedAndTheHostGoesOn) {
+  ShareZVSysVar::setMAXARRAY(2147483647);
+  preselect({addLine(0, 0)});
+  const std::string before = zvdbDxfText(*zvdbHostApplicationServices()->workingDatabase());
+  runWithDialog([&](HWND dialog) {
+    typeInto(waitForControl(dialog, IDC_ROWS), L"32767");
+    typeInto(waitForControl(dialog, IDC_COLUMNS), L"32767");
+    click(waitForControl(dialog, IDOK));
+    waitDestroyed(dialog, Timeout{60000});
+  });
+  const std::vector<ZvCommandRun> journal = zvcoreCommandJournal();
+  const auto arrayRun = std::find_if(journal.begin(), journal.end(),
+                                     [](const ZvCommandRun& run) { return run.name == L"_.-ARRAY"; });
+  ASSERT_NE(arrayRun, journal.end());
+  EXPECT_EQ(arrayRun->result, ZV_ERROR);
+  EXPECT_NE(zvcoreCommandLineText().find(L"not enough memory for an array of 1073676289 items"), std::wstring::npos);
+  EXPECT_EQ(zvdbDxfText(*zvdbHostApplicationServices()->workingDatabase()), before);
+  EXPECT_EQ(zvcoreLiveSelectionSetCount(), 0);
+  preselect({addLine(0, 2)});
+  runWithDialog([&](HWND dialog) {
+    typeInto(waitForControl(dialog, IDC_ROWS), L"2");
+    typeInto(waitForControl(dialog, IDC_COLUMNS), L"1");
+    click(waitForControl(dialog, IDOK));
+    waitDestroyed(dialog);
+  });
+  EXPECT_EQ(entityCount(), 3u) << "the next array is built";
 }
 
 // Enter while the rows edit still has the focus: the typed value is committed before the

@@ -1,6 +1,7 @@
 // The filter that keeps only usable objects in the Array dialog's selection: with no
 // current drawing it keeps nothing and says nothing, and entries that no longer name an
-// entity of a live drawing leave the set, so the count matches what would be arrayed.
+// entity of a live drawing, or name one erased or undone since, leave the set, so the count
+// matches what would be arrayed.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -61,6 +62,18 @@ class LockedLayerFilterTest : public ::testing::Test {
     return kept;
   }
 
+  // The entity of the set's entry at index, erased.
+  static void eraseEntry(zv_name set, int index) {
+    zv_name entity = {0, 0};
+    ASSERT_EQ(zvedSSName(set, index, entity), ZV_NORMAL);
+    ZvDbObjectId id;
+    ASSERT_EQ(zvdbGetObjectId(id, entity), ZvDb::kOk);
+    ZvDbEntity* opened = nullptr;
+    ASSERT_EQ(zvdbOpenObject(opened, id, ZvDb::kForWrite), ZvDb::kOk);
+    EXPECT_EQ(opened->erase(), ZvDb::kOk);
+    opened->close();
+  }
+
   static int length(zv_name set) {
     int count = -1;
     EXPECT_EQ(zvedSSLength(set, &count), ZV_NORMAL);
@@ -104,6 +117,44 @@ TEST_F(LockedLayerFilterTest, EntriesOfAGoneDrawingLeaveTheSetWithoutCountingAsL
   ASSERT_EQ(zvedSSName(set, 0, left), ZV_NORMAL);
   EXPECT_EQ(left[0], usable[0]);
   EXPECT_EQ(left[1], usable[1]);
+  zvedSSFree(set);
+}
+
+TEST_F(LockedLayerFilterTest, ErasedAndUndoneEntitiesLeaveTheSetWithoutAWarning) {
+  zv_name set = {0, 0};
+  addLine(false, set);
+  addLine(true, set);
+  eraseEntry(set, 1);
+  const ZvDbUndoMark beforeThird = working().beginUndoMark();
+  addLine(false, set);
+  ASSERT_EQ(working().rollbackTo(beforeThird), ZvDb::kOk);
+  addLine(false, set);
+  zv_name first = {0, 0}, fourth = {0, 0};
+  ASSERT_EQ(zvedSSName(set, 0, first), ZV_NORMAL);
+  ASSERT_EQ(zvedSSName(set, 3, fourth), ZV_NORMAL);
+  EXPECT_EQ(filter(set, [] {}), 2) << "neither the erased locked one nor the undone one counts";
+  ASSERT_EQ(length(set), 2);
+  zv_name left = {0, 0};
+  ASSERT_EQ(zvedSSName(set, 0, left), ZV_NORMAL);
+  EXPECT_TRUE(left[0] == first[0] && left[1] == first[1]);
+  ASSERT_EQ(zvedSSName(set, 1, left), ZV_NORMAL);
+  EXPECT_TRUE(left[0] == fourth[0] && left[1] == fourth[1]);
+  zvedSSFree(set);
+}
+
+// Open for write elsewhere: still in the drawing, so it stays and counts.
+TEST_F(LockedLayerFilterTest, AnEntityOpenElsewhereStaysAndCounts) {
+  zv_name set = {0, 0};
+  addLine(false, set);
+  zv_name entity = {0, 0};
+  ASSERT_EQ(zvedSSName(set, 0, entity), ZV_NORMAL);
+  ZvDbObjectId id;
+  ASSERT_EQ(zvdbGetObjectId(id, entity), ZvDb::kOk);
+  ZvDbEntity* opened = nullptr;
+  ASSERT_EQ(zvdbOpenObject(opened, id, ZvDb::kForWrite), ZvDb::kOk);
+  EXPECT_EQ(filter(set, [] {}), 1);
+  EXPECT_EQ(length(set), 1);
+  opened->close();
   zvedSSFree(set);
 }
 

@@ -164,4 +164,20 @@ TEST_F(ArrayRefusal, CopiesBeyondTheNumberRangeUndoTheWholeArray) {
   EXPECT_TRUE(commandLineShows(L"nothing was made"));
 }
 
+// An object of the drawing open while a copy fails: the drawing cannot be rolled back then,
+// so no copy may have been added before the failure shows.
+TEST_F(ArrayRefusal, FailingCopyWhileAnotherObjectIsOpenLeavesNothing) {
+  const ZvDbObjectId distant =
+      addEntity(std::make_unique<ZvDbLine>(ZvGePoint3d{1e308, 0, 0}, ZvGePoint3d{1.5e308, 0, 0}));
+  const std::string before = zvdbDxfText(drawing());
+  ZvDbEntity* reader = nullptr;
+  ASSERT_EQ(zvdbOpenObject(reader, circle, ZvDb::kForRead), ZvDb::kOk);
+  EXPECT_EQ(run({L"_R", L"1", L"3", L"1e308"}, {line, distant}), ZV_ERROR);
+  EXPECT_EQ(drawing().entityIds().size(), 3u);
+  EXPECT_TRUE(commandLineShows(L"nothing was made"));
+  EXPECT_FALSE(commandLineShows(L"could not be removed"));
+  reader->close();
+  EXPECT_EQ(zvdbDxfText(drawing()), before);
+}
+
 }  // namespace

@@ -202,6 +202,24 @@ TEST(DxfFiles, AFailedSaveKeepsThePreviousFile) {
   EXPECT_EQ(fileBytes(path), dump(db));
 }
 
+// Windows refuses to replace a read-only file (Wine would replace it): the save says so
+// and the file stays as it was.
+TEST(DxfFiles, AReadOnlyFileIsNotReplaced) {
+  std::wstring path = samplePath(L"read_only.dxf");
+  SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);  // left by a run that failed
+  writeBytes(path, "previous");
+  ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
+  ZvDbDatabase db;
+  std::wstring error;
+  EXPECT_EQ(zvdbWriteDxf(db, path.c_str(), error), ZvDb::kFileError);
+  EXPECT_NE(error.find(L"cannot replace"), std::wstring::npos) << utf8(error);
+  EXPECT_NE(error.find(L"read_only.dxf"), std::wstring::npos) << utf8(error);
+  EXPECT_EQ(fileBytes(path), "previous");
+  ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL));
+  EXPECT_EQ(zvdbWriteDxf(db, path.c_str(), error), ZvDb::kOk) << utf8(error);
+  EXPECT_EQ(fileBytes(path), dump(db));
+}
+
 // Saving while a command holds an object open for write would write a drawing without it.
 TEST(DxfFiles, NoSaveWhileAnObjectIsOpenForWrite) {
   ZvDbDatabase db;
