@@ -1,6 +1,6 @@
 // A thousand runs of the Array dialog in one host process leave nothing behind. Each run
 // opens ARRAYCLASSIC on a pre-selected line, types a value, switches the type there and
-// back, previews and takes the preview back, and cancels; every hundredth run ends with OK
+// back, previews and takes the preview back, and cancels, all by keys; every hundredth run ends with OK
 // instead. Each run's undo trace (the command's undo group, the preview transaction's mark)
 // is the same as the first run's of its kind, and is then cleared, since the host keeps
 // undo history without limit by design. The process's counts after run 100 and after run
@@ -51,13 +51,25 @@ class DialogEndurance : public ArrayPreviewTest {
     preselect({line_});
     runWithDialog([&](HWND dialog) {
       try {
-        typeInto(waitForControl(dialog, IDC_ROWS), L"2");
-        click(waitForControl(dialog, IDC_TYPE_POLAR));
-        click(waitForControl(dialog, IDC_TYPE_RECTANGULAR));
-        previewAndWaitForQuestion(dialog);
+        // The keys of the dialog's mnemonics rather than clicks: a thousand runs through
+        // the mouse would spend most of their time waiting for each move to settle.
+        HWND rows = waitForControl(dialog, IDC_ROWS);
+        pressKey('W', kAlt);
+        waitFocus(rows);
+        typeText(L"2");
+        waitUntil([&] { return windowText(rows) == L"2"; }, "the rows typed");
+        pressKey('O', kAlt);
+        waitUntil([&] { return isVisible(waitForControl(dialog, IDC_CENTER_X)); }, "the polar page");
+        pressKey('R', kAlt);
+        waitUntil([&] { return isVisible(rows); }, "the rectangular page");
+        pressKey('V', kAlt);
+        waitForQuestion(dialog);
         pressKey(VK_ESCAPE);
         waitForDialogBack(dialog);
-        click(waitForControl(dialog, ok ? IDOK : IDCANCEL));
+        if (ok)
+          click(waitForControl(dialog, IDOK));
+        else
+          pressKey(VK_ESCAPE);
         waitDestroyed(dialog);
       } catch (const DriverError&) {
         ADD_FAILURE() << "message boxes open: " << toUtf8(messageBoxTexts());

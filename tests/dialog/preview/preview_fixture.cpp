@@ -43,6 +43,10 @@ void ArrayPreviewTest::previewAndWaitForQuestion(HWND dialog) {
     click(preview);
     if (previewStartedWithin(dialog, Timeout{1000})) break;
   }
+  waitForQuestion(dialog);
+}
+
+void ArrayPreviewTest::waitForQuestion(HWND dialog) {
   waitUntil([&] { return questionWaiting() && !IsWindowVisible(dialog); }, "the preview's question");
   waitIdle();
   if (GetForegroundWindow() != mainWindow()) bringToForeground(mainWindow());

@@ -17,6 +17,8 @@ class ArrayPreviewTest : public ArrayFrameTest {
   // Script thread: clicks Preview and waits until the dialog has stepped aside and the
   // question waits for its answer, with the host's main window in front.
   void previewAndWaitForQuestion(HWND dialog);
+  // Script thread: the same wait after Preview was started some other way (its key).
+  void waitForQuestion(HWND dialog);
   // Script thread: waits until the dialog is back in front after a "change it" answer.
   void waitForDialogBack(HWND dialog);
   bool questionWaiting() const { return user_->waiting(); }
