@@ -14,19 +14,11 @@ namespace {
 constexpr wchar_t kHostClass[] = L"ZvIconButtonTestHost";
 constexpr int kButtonId = 1046;
 
-// A 32-bit DIB section holding the test picture with its grey replaced by background.
-HBITMAP makePicture(COLORREF background) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = kPictureWidth;
-  info.bmiHeader.biHeight = -kPictureHeight;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (!bitmap) throw std::runtime_error("the test picture was not made");
-  auto* pixels = static_cast<DWORD*>(bits);
+// The test picture in a 32-bit DIB section, its grey replaced by background.
+void makePicture(CBitmap& bitmap, COLORREF background) {
+  DWORD* pixels = nullptr;
+  if (!bitmap.CreateTopDownDIBSection(kPictureWidth, kPictureHeight, &pixels))
+    throw std::runtime_error("the test picture was not made");
   for (int y = 0; y < kPictureHeight; ++y) {
     for (int x = 0; x < kPictureWidth; ++x) {
       COLORREF colour = picturePixel(x, y);
@@ -34,7 +26,6 @@ HBITMAP makePicture(COLORREF background) {
       pixels[y * kPictureWidth + x] = GetRValue(colour) << 16 | GetGValue(colour) << 8 | GetBValue(colour);
     }
   }
-  return bitmap;
 }
 
 }  // namespace
@@ -56,8 +47,8 @@ IconButtonHost::IconButtonHost(int width, int height, const std::wstring& text, 
   HWND control = createHostedButton(window_, kButtonId, text.c_str(), WS_TABSTOP | BS_PUSHBUTTON, size);
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   if (withPictures) {
-    button.normalBitmap.Attach(makePicture(GetSysColor(COLOR_BTNFACE)));
-    button.disabledBitmap.Attach(makePicture(RGB(255, 255, 255)));
+    makePicture(button.normalBitmap, GetSysColor(COLOR_BTNFACE));
+    makePicture(button.disabledBitmap, RGB(255, 255, 255));
     button.bitmapWidth = kPictureWidth;
     button.bitmapHeight = kPictureHeight;
   }
