@@ -48,26 +48,26 @@ int runPolarCommand(ArraySettings& s) {
   const bool byCount = s.polarMethod != 2;
   if (s.useDefaultBasePoint != 0) {
     if (byCount)
-      return zvedCommandS(ZV_TYPE_TEXT, kArrayCommand, ZV_TYPE_SELSET, s.selectionSet,
-                          ZV_TYPE_TEXT, L"", ZV_TYPE_TEXT, L"_P", ZV_TYPE_TEXT, center.c_str(),
-                          ZV_TYPE_TEXT, count.c_str(), ZV_TYPE_TEXT, fill.c_str(),
-                          ZV_TYPE_TEXT, rotate, ZV_TYPE_END);
-    return zvedCommandS(ZV_TYPE_TEXT, kArrayCommand, ZV_TYPE_SELSET, s.selectionSet,
-                        ZV_TYPE_TEXT, L"", ZV_TYPE_TEXT, L"_P", ZV_TYPE_TEXT, center.c_str(),
-                        ZV_TYPE_TEXT, L"", ZV_TYPE_TEXT, fill.c_str(),
-                        ZV_TYPE_TEXT, between.c_str(), ZV_TYPE_TEXT, rotate, ZV_TYPE_END);
+      return zvedCommandS(ZV_TYPE_TEXT, kArrayCommand, ZV_TYPE_SELSET, s.selectionSet, ZV_TYPE_TEXT,
+                          L"", ZV_TYPE_TEXT, L"_P", ZV_TYPE_TEXT, center.c_str(), ZV_TYPE_TEXT,
+                          count.c_str(), ZV_TYPE_TEXT, fill.c_str(), ZV_TYPE_TEXT, rotate,
+                          ZV_TYPE_END);
+    return zvedCommandS(ZV_TYPE_TEXT, kArrayCommand, ZV_TYPE_SELSET, s.selectionSet, ZV_TYPE_TEXT,
+                        L"", ZV_TYPE_TEXT, L"_P", ZV_TYPE_TEXT, center.c_str(), ZV_TYPE_TEXT, L"",
+                        ZV_TYPE_TEXT, fill.c_str(), ZV_TYPE_TEXT, between.c_str(), ZV_TYPE_TEXT,
+                        rotate, ZV_TYPE_END);
   }
   if (byCount)
-    return zvedCommandS(ZV_TYPE_TEXT, kArrayCommand, ZV_TYPE_SELSET, s.selectionSet,
-                        ZV_TYPE_TEXT, L"", ZV_TYPE_TEXT, L"_P", ZV_TYPE_TEXT, L"_B",
-                        ZV_TYPE_TEXT, basePoint.c_str(), ZV_TYPE_TEXT, center.c_str(),
-                        ZV_TYPE_TEXT, count.c_str(), ZV_TYPE_TEXT, fill.c_str(),
-                        ZV_TYPE_TEXT, rotate, ZV_TYPE_END);
-  return zvedCommandS(ZV_TYPE_TEXT, kArrayCommand, ZV_TYPE_SELSET, s.selectionSet,
-                      ZV_TYPE_TEXT, L"", ZV_TYPE_TEXT, L"_P", ZV_TYPE_TEXT, L"_B",
-                      ZV_TYPE_TEXT, basePoint.c_str(), ZV_TYPE_TEXT, center.c_str(),
-                      ZV_TYPE_TEXT, L"", ZV_TYPE_TEXT, fill.c_str(),
-                      ZV_TYPE_TEXT, between.c_str(), ZV_TYPE_TEXT, rotate, ZV_TYPE_END);
+    return zvedCommandS(ZV_TYPE_TEXT, kArrayCommand, ZV_TYPE_SELSET, s.selectionSet, ZV_TYPE_TEXT,
+                        L"", ZV_TYPE_TEXT, L"_P", ZV_TYPE_TEXT, L"_B", ZV_TYPE_TEXT,
+                        basePoint.c_str(), ZV_TYPE_TEXT, center.c_str(), ZV_TYPE_TEXT,
+                        count.c_str(), ZV_TYPE_TEXT, fill.c_str(), ZV_TYPE_TEXT, rotate,
+                        ZV_TYPE_END);
+  return zvedCommandS(ZV_TYPE_TEXT, kArrayCommand, ZV_TYPE_SELSET, s.selectionSet, ZV_TYPE_TEXT,
+                      L"", ZV_TYPE_TEXT, L"_P", ZV_TYPE_TEXT, L"_B", ZV_TYPE_TEXT,
+                      basePoint.c_str(), ZV_TYPE_TEXT, center.c_str(), ZV_TYPE_TEXT, L"",
+                      ZV_TYPE_TEXT, fill.c_str(), ZV_TYPE_TEXT, between.c_str(), ZV_TYPE_TEXT,
+                      rotate, ZV_TYPE_END);
 }
 
 int runRectangularCommand(ArraySettings& s) {
@@ -80,19 +80,17 @@ int runRectangularCommand(ArraySettings& s) {
     return ZV_NORMAL;
   }
   if (s.rows == 1)
-    return zvedCommandS(ZV_TYPE_TEXT, kArrayCommand, ZV_TYPE_SELSET, s.selectionSet,
-                        ZV_TYPE_TEXT, L"", ZV_TYPE_TEXT, L"_R", ZV_TYPE_TEXT, rows.c_str(),
-                        ZV_TYPE_TEXT, columns.c_str(), ZV_TYPE_TEXT, columnDistance.c_str(),
-                        ZV_TYPE_END);
+    return zvedCommandS(ZV_TYPE_TEXT, kArrayCommand, ZV_TYPE_SELSET, s.selectionSet, ZV_TYPE_TEXT,
+                        L"", ZV_TYPE_TEXT, L"_R", ZV_TYPE_TEXT, rows.c_str(), ZV_TYPE_TEXT,
+                        columns.c_str(), ZV_TYPE_TEXT, columnDistance.c_str(), ZV_TYPE_END);
   if (s.columns == 1)
-    return zvedCommandS(ZV_TYPE_TEXT, kArrayCommand, ZV_TYPE_SELSET, s.selectionSet,
-                        ZV_TYPE_TEXT, L"", ZV_TYPE_TEXT, L"_R", ZV_TYPE_TEXT, rows.c_str(),
-                        ZV_TYPE_TEXT, columns.c_str(), ZV_TYPE_TEXT, rowDistance.c_str(),
-                        ZV_TYPE_END);
-  return zvedCommandS(ZV_TYPE_TEXT, kArrayCommand, ZV_TYPE_SELSET, s.selectionSet,
-                      ZV_TYPE_TEXT, L"", ZV_TYPE_TEXT, L"_R", ZV_TYPE_TEXT, rows.c_str(),
-                      ZV_TYPE_TEXT, columns.c_str(), ZV_TYPE_TEXT, rowDistance.c_str(),
-                      ZV_TYPE_TEXT, columnDistance.c_str(), ZV_TYPE_END);
+    return zvedCommandS(ZV_TYPE_TEXT, kArrayCommand, ZV_TYPE_SELSET, s.selectionSet, ZV_TYPE_TEXT,
+                        L"", ZV_TYPE_TEXT, L"_R", ZV_TYPE_TEXT, rows.c_str(), ZV_TYPE_TEXT,
+                        columns.c_str(), ZV_TYPE_TEXT, rowDistance.c_str(), ZV_TYPE_END);
+  return zvedCommandS(ZV_TYPE_TEXT, kArrayCommand, ZV_TYPE_SELSET, s.selectionSet, ZV_TYPE_TEXT,
+                      L"", ZV_TYPE_TEXT, L"_R", ZV_TYPE_TEXT, rows.c_str(), ZV_TYPE_TEXT,
+                      columns.c_str(), ZV_TYPE_TEXT, rowDistance.c_str(), ZV_TYPE_TEXT,
+                      columnDistance.c_str(), ZV_TYPE_END);
 }
 
 // The angle of a rectangular array reaches the command only through SNAPANG.

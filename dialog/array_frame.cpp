@@ -91,19 +91,21 @@ BOOL CArrayFrame::OnInitDialog() {
 // WM_CAPTURECHANGED is sent to the button, so no pre-translation sees it; a subclass does.
 void CArrayFrame::WatchCancelCapture() {
   if (CWnd* cancel = GetDlgItem(IDCANCEL))
-    ::SetWindowSubclass(cancel->m_hWnd, CancelButtonProc, kCancelCaptureSubclass, reinterpret_cast<DWORD_PTR>(this));
+    ::SetWindowSubclass(cancel->m_hWnd, CancelButtonProc, kCancelCaptureSubclass,
+                        reinterpret_cast<DWORD_PTR>(this));
 }
 
 // The button loses the mouse capture while pressed (Alt+Tab, a window popping up): the
 // release will not come to the dialog, so the press's hold on validation ends here.
-LRESULT CALLBACK CArrayFrame::CancelButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                               DWORD_PTR frame) {
+LRESULT CALLBACK CArrayFrame::CancelButtonProc(HWND button, UINT message, WPARAM wParam,
+                                               LPARAM lParam, UINT_PTR, DWORD_PTR frame) {
   if (message == WM_CAPTURECHANGED && cancelPressPending) {
     cancelPressPending = false;
     cancelPressFocus = nullptr;
     reinterpret_cast<CArrayFrame*>(frame)->validateOnKillFocus = 1;
   }
-  if (message == WM_NCDESTROY) ::RemoveWindowSubclass(button, CancelButtonProc, kCancelCaptureSubclass);
+  if (message == WM_NCDESTROY)
+    ::RemoveWindowSubclass(button, CancelButtonProc, kCancelCaptureSubclass);
   return ::DefSubclassProc(button, message, wParam, lParam);
 }
 
@@ -176,7 +178,8 @@ void CArrayFrame::ApplyLayout(int height, int pageAreaId) {
   pageArea->GetWindowRect(&area);
   ScreenToClient(&area);
   area.DeflateRect(2, 2);
-  for (CZvUiDialog* page : {static_cast<CZvUiDialog*>(&polarPage), static_cast<CZvUiDialog*>(&rectPage)}) {
+  for (CZvUiDialog* page :
+       {static_cast<CZvUiDialog*>(&polarPage), static_cast<CZvUiDialog*>(&rectPage)}) {
     page->SetWindowPos(nullptr, area.left, area.top + 5, area.Width(), area.Height() - 5,
                        SWP_NOZORDER | SWP_FRAMECHANGED);
   }
@@ -265,7 +268,8 @@ BOOL CArrayFrame::OnLeftButtonUp(const MSG& msg) {
 
 BOOL CArrayFrame::CommitFocusedEdit(int buttonId) {
   const HWND focus = ::GetFocus();
-  const bool onPage = focus && (::IsChild(rectPage.m_hWnd, focus) || ::IsChild(polarPage.m_hWnd, focus));
+  const bool onPage =
+      focus && (::IsChild(rectPage.m_hWnd, focus) || ::IsChild(polarPage.m_hWnd, focus));
   CWnd* button = GetDlgItem(buttonId);
   if (!onPage || !button) return TRUE;
   polarPage.validationFailed = 0;
@@ -292,7 +296,9 @@ void CArrayFrame::OnCancel() {
   CZvUiDialog::OnCancel();
 }
 
-void CArrayFrame::SaveToRememberedSettings() { SaveRecordToRememberedSettings(settings, typeRadio); }
+void CArrayFrame::SaveToRememberedSettings() {
+  SaveRecordToRememberedSettings(settings, typeRadio);
+}
 
 BOOL CArrayFrame::DestroyWindow() {
   rectPage.DestroyWindow();

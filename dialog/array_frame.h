@@ -90,8 +90,8 @@ class CArrayFrame : public CZvUiDialog {
   BOOL OnLeftButtonUp(const MSG& msg);
   bool IsOnCancelButton(POINT screen) const;
   void WatchCancelCapture();
-  static LRESULT CALLBACK CancelButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                           DWORD_PTR frame);
+  static LRESULT CALLBACK CancelButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam,
+                                           UINT_PTR id, DWORD_PTR frame);
 };
 
 }  // namespace zvarray

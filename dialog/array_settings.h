@@ -11,23 +11,23 @@ struct ArraySettings {
   long long selectionSet[2];  // host selection-set name; both 0 = no set
   double centerX;
   double centerY;
-  int itemCount;              // polar: total items, the originals counting as the first
-  double fillAngle;           // radians
-  double itemAngle;           // radians
+  int itemCount;     // polar: total items, the originals counting as the first
+  double fillAngle;  // radians
+  double itemAngle;  // radians
   double basePointX;
   double basePointY;
   int rotateItems;
   int useDefaultBasePoint;
-  int polarMethod;            // 0, 1 or 2: which two polar values the user gives
+  int polarMethod;  // 0, 1 or 2: which two polar values the user gives
   short rows;
   short columns;
   double rowOffset;
   double columnOffset;
-  double arrayAngle;          // radians, from ANGBASE in the ANGDIR sense
-  double savedSnapAngle;      // SNAPANG while a rectangular command runs
-  int angleDirection;         // ANGDIR when the dialog opened
-  double angleBase;           // ANGBASE when the dialog opened, radians
-  HWND frameWindow;           // owner of the record's warning boxes
+  double arrayAngle;      // radians, from ANGBASE in the ANGDIR sense
+  double savedSnapAngle;  // SNAPANG while a rectangular command runs
+  int angleDirection;     // ANGDIR when the dialog opened
+  double angleBase;       // ANGBASE when the dialog opened, radians
+  HWND frameWindow;       // owner of the record's warning boxes
 
   // Operations on the record, defined beside the code that needs them.
   int runArrayCommand();

@@ -5,9 +5,9 @@
 
 namespace zvarray {
 
-std::wstring distanceText(double value);           // "%0.16f"
-std::wstring pointText(double x, double y);        // "%0.16f,%0.16f"
-std::wstring radiansText(double angle);            // "%0.16fr"
-std::wstring integerText(int value);               // "%d"
+std::wstring distanceText(double value);     // "%0.16f"
+std::wstring pointText(double x, double y);  // "%0.16f,%0.16f"
+std::wstring radiansText(double angle);      // "%0.16fr"
+std::wstring integerText(int value);         // "%d"
 
 }  // namespace zvarray

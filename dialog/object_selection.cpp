@@ -19,7 +19,8 @@ enum class Entry { Gone, OnLockedLayer, Usable };
 // locked.
 bool isLayerLocked(const ZvDbEntity& entity) {
   ZvDbLayerTableRecord* layer = nullptr;
-  if (zvdbOpenObject(layer, entity.layerId(), ZvDb::kForRead, false, ZvDbLayerTableRecord::desc()) != ZvDb::kOk) {
+  if (zvdbOpenObject(layer, entity.layerId(), ZvDb::kForRead, false,
+                     ZvDbLayerTableRecord::desc()) != ZvDb::kOk) {
     return false;
   }
   const bool locked = layer->isLocked();
@@ -57,8 +58,8 @@ void warnLockedLayerObjects(HWND owner, int removed, int examined) {
 int getPickfirstSelection(ArraySettings& settings) {
   const int result = zvedSSGet(L"_I", nullptr, nullptr, nullptr, settings.selectionSet);
   int length = 0;
-  if ((result == ZV_NORMAL || result == ZV_ERROR) && zvedSSLength(settings.selectionSet, &length) == ZV_NORMAL &&
-      length >= 1) {
+  if ((result == ZV_NORMAL || result == ZV_ERROR) &&
+      zvedSSLength(settings.selectionSet, &length) == ZV_NORMAL && length >= 1) {
     // The command keeps the pickfirst set for its first plain request; using that up
     // here lets Select objects prompt the user later.
     zv_name held = {0, 0};

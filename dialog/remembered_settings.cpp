@@ -29,9 +29,7 @@ double convertAngle(double angle, bool toRemembered) {
 
 }  // namespace
 
-double AngleFromRemembered() {
-  return convertAngle(RememberedSettings.absoluteArrayAngle, false);
-}
+double AngleFromRemembered() { return convertAngle(RememberedSettings.absoluteArrayAngle, false); }
 
 double AngleToRemembered(double angle) { return convertAngle(angle, true); }
 

@@ -20,8 +20,7 @@
 constexpr std::int32_t ZV_API_VERSION = 0x150000;
 
 // Built-in data of the mixing; host and module must use these values.
-constexpr std::uint32_t ZV_API_MIX_TABLE[4] = {0x9E3779B9u, 0x85EBCA6Bu, 0xC2B2AE35u,
-                                               0x27D4EB2Fu};
+constexpr std::uint32_t ZV_API_MIX_TABLE[4] = {0x9E3779B9u, 0x85EBCA6Bu, 0xC2B2AE35u, 0x27D4EB2Fu};
 
 constexpr std::uint32_t zvApiRotateLeft(std::uint32_t value, unsigned bits) {
   return (value << bits) | (value >> (32u - bits));

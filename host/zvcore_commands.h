@@ -38,10 +38,9 @@ class ZV_CORE_API ZvEdCommandStack : public ZvRxObject {
   // exists already (in any group). An empty or missing local name makes the global name
   // the local one. uiContext and resourceHandle are accepted and not used; commandOut,
   // when not null, receives the command object (null when refused).
-  virtual int addCommand(const wchar_t* group, const wchar_t* globalName,
-                         const wchar_t* localName, int flags, ZvRxFunctionPtr function,
-                         void* uiContext = nullptr, int fcode = -1,
-                         void* resourceHandle = nullptr,
+  virtual int addCommand(const wchar_t* group, const wchar_t* globalName, const wchar_t* localName,
+                         int flags, ZvRxFunctionPtr function, void* uiContext = nullptr,
+                         int fcode = -1, void* resourceHandle = nullptr,
                          ZvEdCommand** commandOut = nullptr) = 0;
   // Removes a whole group; ZV_ERROR when there is no such group.
   virtual int removeGroup(const wchar_t* group) = 0;

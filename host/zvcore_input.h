@@ -8,10 +8,10 @@
 
 // Conditions for the next input call only.
 enum {
-  ZV_INIT_NONULL = 1,   // an empty response is refused
-  ZV_INIT_NOZERO = 2,   // zero is refused
-  ZV_INIT_NONEG = 4,    // a negative value is refused
-  ZV_INIT_NOLIM = 8     // a point outside the limits is accepted although LIMCHECK is on
+  ZV_INIT_NONULL = 1,  // an empty response is refused
+  ZV_INIT_NOZERO = 2,  // zero is refused
+  ZV_INIT_NONEG = 4,   // a negative value is refused
+  ZV_INIT_NOLIM = 8    // a point outside the limits is accepted although LIMCHECK is on
 };
 
 // Sets the conditions and the keywords (separated by spaces; an upper-case prefix of
@@ -60,9 +60,9 @@ struct ZvInputEvent {
   enum Origin { Keyboard, Pick, Script, Argument };
   Kind kind = Line;
   Origin origin = Keyboard;
-  std::wstring text;             // Line: the response; Key: the character
-  double point[3] = {0, 0, 0};   // Point
-  long long set[2] = {0, 0};     // SelectionSet
+  std::wstring text;            // Line: the response; Key: the character
+  double point[3] = {0, 0, 0};  // Point
+  long long set[2] = {0, 0};    // SelectionSet
 };
 
 // What a prompt waits for.

@@ -30,11 +30,11 @@ class ZV_CORE_API ZvRxClass {
   ZvRxClass* isA() const override
 
 // ...and defines them, naming the parent class.
-#define ZVRX_DEFINE_MEMBERS(Class, Parent)                \
-  ZvRxClass* Class::desc() {                              \
-    static ZvRxClass cls(L## #Class, Parent::desc());     \
-    return &cls;                                          \
-  }                                                       \
+#define ZVRX_DEFINE_MEMBERS(Class, Parent)            \
+  ZvRxClass* Class::desc() {                          \
+    static ZvRxClass cls(L## #Class, Parent::desc()); \
+    return &cls;                                      \
+  }                                                   \
   ZvRxClass* Class::isA() const { return Class::desc(); }
 
 // The root of the class system.

@@ -32,11 +32,11 @@ class ZvDbClass {
   const ZvDbClass* isA() const override
 
 // ...and defines them for the root class...
-#define ZVDB_DEFINE_ROOT_CLASS(Class)                 \
-  const ZvDbClass* Class::desc() {                    \
-    static const ZvDbClass cls(L## #Class, nullptr);  \
-    return &cls;                                      \
-  }                                                   \
+#define ZVDB_DEFINE_ROOT_CLASS(Class)                \
+  const ZvDbClass* Class::desc() {                   \
+    static const ZvDbClass cls(L## #Class, nullptr); \
+    return &cls;                                     \
+  }                                                  \
   const ZvDbClass* Class::isA() const { return Class::desc(); }
 
 // ...or for a class below another.

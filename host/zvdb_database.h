@@ -85,15 +85,16 @@ class ZV_DB_API ZvDbDatabase {
 
  private:
   friend class ZvDbObject;
-  friend ZvDb::Status zvdbOpenObjectOfClass(ZvDbObject*&, const ZvDbObjectId&, ZvDb::OpenMode,
-                                            bool, const ZvDbClass*);
+  friend ZvDb::Status zvdbOpenObjectOfClass(ZvDbObject*&, const ZvDbObjectId&, ZvDb::OpenMode, bool,
+                                            const ZvDbClass*);
   ZvDb::Status open(ZvDbObject*& object, unsigned long long handle, ZvDb::OpenMode mode,
                     bool openErased, const ZvDbClass* cls);
   ZvDb::Status close(ZvDbObject& object);
   ZvDb::Status addObject(std::unique_ptr<ZvDbObject> object, ZvDbObjectId* id);
   ZvDbObject* find(unsigned long long handle) const;
   // How the undo log puts objects back: by handle, handing back the one replaced.
-  std::function<std::unique_ptr<ZvDbObject>(unsigned long long, std::unique_ptr<ZvDbObject>)> swapper();
+  std::function<std::unique_ptr<ZvDbObject>(unsigned long long, std::unique_ptr<ZvDbObject>)>
+  swapper();
 
   std::unique_ptr<zvdb::DatabaseData> data_;
 };

@@ -47,16 +47,16 @@ class ZV_DB_API ZvDbEntity : public ZvDbObject {
 };
 
 // What every kind of entity implements.
-#define ZVDB_DECLARE_ENTITY_OVERRIDES()                              \
- public:                                                            \
-  ZvGePoint3d referencePoint() const override;                      \
-  void extents(ZvGePoint3d& min, ZvGePoint3d& max) const override;  \
-  ZvDb::Status checkGeometry() const override;                      \
-                                                                    \
- protected:                                                         \
-  void applyMotion(const ZvGeRigidMotion& motion) override;         \
-                                                                    \
- private:                                                           \
+#define ZVDB_DECLARE_ENTITY_OVERRIDES()                            \
+ public:                                                           \
+  ZvGePoint3d referencePoint() const override;                     \
+  void extents(ZvGePoint3d& min, ZvGePoint3d& max) const override; \
+  ZvDb::Status checkGeometry() const override;                     \
+                                                                   \
+ protected:                                                        \
+  void applyMotion(const ZvGeRigidMotion& motion) override;        \
+                                                                   \
+ private:                                                          \
   std::unique_ptr<ZvDbObject> duplicate() const override
 
 class ZV_DB_API ZvDbLine : public ZvDbEntity {

@@ -9,22 +9,22 @@ namespace ZvDb {
 // Results of the database's calls; 0 is success.
 enum Status {
   kOk = 0,
-  kNullObjectId,        // the id is null
-  kUnknownObject,       // no such database or handle
-  kNotInDatabase,       // the object's creation was rolled back, or it was never added
-  kWasErased,           // the object is erased (open it with openErased to see it)
-  kWrongClass,          // the object is not of the class asked for
-  kAlreadyOpenForRead,  // open for write refused: readers hold it
-  kAlreadyOpenForWrite, // refused: a writer holds it
-  kNotOpen,             // close without an open
-  kNotOpenForWrite,     // a change to an object that is open only for read
-  kInvalidInput,        // a value out of range, an unusable name
-  kDuplicateName,       // a layer of that name exists
-  kInUse,               // the object is still referred to (a layer with entities)
-  kObjectsOpen,         // rollback refused while objects are open
-  kInvalidMark,         // the undo mark is not in the log any more
-  kFileError,           // a file could not be read or written
-  kInvalidDxf           // a file is not DXF that the drawing can read
+  kNullObjectId,         // the id is null
+  kUnknownObject,        // no such database or handle
+  kNotInDatabase,        // the object's creation was rolled back, or it was never added
+  kWasErased,            // the object is erased (open it with openErased to see it)
+  kWrongClass,           // the object is not of the class asked for
+  kAlreadyOpenForRead,   // open for write refused: readers hold it
+  kAlreadyOpenForWrite,  // refused: a writer holds it
+  kNotOpen,              // close without an open
+  kNotOpenForWrite,      // a change to an object that is open only for read
+  kInvalidInput,         // a value out of range, an unusable name
+  kDuplicateName,        // a layer of that name exists
+  kInUse,                // the object is still referred to (a layer with entities)
+  kObjectsOpen,          // rollback refused while objects are open
+  kInvalidMark,          // the undo mark is not in the log any more
+  kFileError,            // a file could not be read or written
+  kInvalidDxf            // a file is not DXF that the drawing can read
 };
 
 enum OpenMode { kForRead = 0, kForWrite = 1 };

@@ -24,7 +24,8 @@ void switchToolbar(int state) {
 
 void ZvRxVarArrayRec::onValueChanging(const ZvRxVariable*, const ZvRxVariableChangingEventArgs*) {}
 
-void ZvRxVarArrayRec::onValueChanged(const ZvRxVariable*, const ZvRxVariableChangedEventArgs* args) {
+void ZvRxVarArrayRec::onValueChanged(const ZvRxVariable*,
+                                     const ZvRxVariableChangedEventArgs* args) {
   const short state = args->newValue()->value.shortValue;
   if (state == 0)
     switchToolbar(kToolbarHidden);

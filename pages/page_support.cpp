@@ -51,7 +51,8 @@ BOOL showPageHelp(CKwUiBaseDialog& page, HELPINFO* info, UINT skipFlags) {
   return TRUE;
 }
 
-void reportRefusedValue(CWnd& page, CArrayFrame& frame, const CString& warning, HWND edit, RefocusMode mode) {
+void reportRefusedValue(CWnd& page, CArrayFrame& frame, const CString& warning, HWND edit,
+                        RefocusMode mode) {
   const ScopedFlag checksHeld(frame.validateOnKillFocus, 0);
   page.MessageBox(warning, nullptr, MB_ICONWARNING | MB_OK);
   if (!edit) return;
@@ -61,7 +62,9 @@ void reportRefusedValue(CWnd& page, CArrayFrame& frame, const CString& warning, 
     ::SetFocus(edit);
 }
 
-bool killFocusChecks(const CArrayFrame& frame, int edited) { return frame.validateOnKillFocus && edited; }
+bool killFocusChecks(const CArrayFrame& frame, int edited) {
+  return frame.validateOnKillFocus && edited;
+}
 
 bool noteTyping(int& edited) {
   if (settingControlText) return false;

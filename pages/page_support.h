@@ -34,7 +34,8 @@ enum class RefocusMode { Plain, SelectText };
 // The warning box over the page, then the focus back on the edit. The frame's kill-focus
 // checks are held off meanwhile: the box and the focus move take the focus from the edit,
 // and that must not check it a second time.
-void reportRefusedValue(CWnd& page, CArrayFrame& frame, const CString& warning, HWND edit, RefocusMode mode);
+void reportRefusedValue(CWnd& page, CArrayFrame& frame, const CString& warning, HWND edit,
+                        RefocusMode mode);
 
 // Whether an edit that lost the focus checks its value now: not while the frame holds the
 // checks off (a press on Cancel, a warning box), nor while the edit holds no typing.

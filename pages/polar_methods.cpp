@@ -42,7 +42,8 @@ void deriveFillAngle(PolarValues& v, bool itemAngleEdited) {
   } else {
     v.fillAngle = kFullTurn;
     if (itemAngleEdited)
-      v.itemCount = isNear(v.itemAngle, 0.0) ? 0 : truncateToCount(std::fabs(v.fillAngle / v.itemAngle));
+      v.itemCount =
+          isNear(v.itemAngle, 0.0) ? 0 : truncateToCount(std::fabs(v.fillAngle / v.itemAngle));
     else
       v.itemAngle = isNear(v.itemCount, 0.0) ? 0.0 : v.fillAngle / v.itemCount;
   }

@@ -26,30 +26,30 @@ namespace zvarray {
 IMPLEMENT_DYNAMIC(CPolarArray, CZvUiDialog)
 
 BEGIN_MESSAGE_MAP(CPolarArray, CZvUiDialog)
-  ON_BN_CLICKED(IDC_MORE, OnMore)                          // void OnMore()
-  ON_BN_CLICKED(IDC_LESS, OnLess)                          // void OnLess()
+  ON_BN_CLICKED(IDC_MORE, OnMore)                            // void OnMore()
+  ON_BN_CLICKED(IDC_LESS, OnLess)                            // void OnLess()
   ON_BN_CLICKED(IDC_DEFAULT_BASE_POINT, OnDefaultBasePoint)  // void OnDefaultBasePoint()
-  ON_CBN_SELCHANGE(IDC_POLAR_METHOD, OnMethodChange)       // void OnMethodChange()
-  ON_EN_CHANGE(IDC_CENTER_X, OnCenterXChange)              // void OnCenterXChange()
-  ON_EN_CHANGE(IDC_CENTER_Y, OnCenterYChange)              // void OnCenterYChange()
-  ON_EN_CHANGE(IDC_BASE_POINT_X, OnBasePointXChange)       // void OnBasePointXChange()
-  ON_EN_CHANGE(IDC_BASE_POINT_Y, OnBasePointYChange)       // void OnBasePointYChange()
-  ON_EN_CHANGE(IDC_ITEM_COUNT, OnItemCountChange)          // void OnItemCountChange()
-  ON_EN_CHANGE(IDC_FILL_ANGLE, OnFillAngleChange)          // void OnFillAngleChange()
-  ON_EN_CHANGE(IDC_ITEM_ANGLE, OnItemAngleChange)          // void OnItemAngleChange()
-  ON_BN_CLICKED(IDC_PICK_FILL_ANGLE, OnPickFillAngle)      // void OnPickFillAngle()
-  ON_BN_CLICKED(IDC_ROTATE_ITEMS, OnRotateItems)           // void OnRotateItems()
-  ON_BN_CLICKED(IDC_PICK_CENTER, OnPickCenter)             // void OnPickCenter()
-  ON_BN_CLICKED(IDC_PICK_ITEM_ANGLE, OnPickItemAngle)      // void OnPickItemAngle()
-  ON_BN_CLICKED(IDC_PICK_BASE_POINT, OnPickBasePoint)      // void OnPickBasePoint()
-  ON_EN_KILLFOCUS(IDC_CENTER_X, OnCenterXKillFocus)        // void OnCenterXKillFocus()
-  ON_EN_KILLFOCUS(IDC_CENTER_Y, OnCenterYKillFocus)        // void OnCenterYKillFocus()
-  ON_EN_KILLFOCUS(IDC_BASE_POINT_X, OnBasePointXKillFocus)  // void OnBasePointXKillFocus()
-  ON_EN_KILLFOCUS(IDC_BASE_POINT_Y, OnBasePointYKillFocus)  // void OnBasePointYKillFocus()
-  ON_EN_KILLFOCUS(IDC_ITEM_COUNT, OnItemCountKillFocus)    // void OnItemCountKillFocus()
-  ON_EN_KILLFOCUS(IDC_FILL_ANGLE, OnFillAngleKillFocus)    // void OnFillAngleKillFocus()
-  ON_EN_KILLFOCUS(IDC_ITEM_ANGLE, OnItemAngleKillFocus)    // void OnItemAngleKillFocus()
-  ON_WM_HELPINFO()                                         // BOOL OnHelpInfo(HELPINFO* info)
+  ON_CBN_SELCHANGE(IDC_POLAR_METHOD, OnMethodChange)         // void OnMethodChange()
+  ON_EN_CHANGE(IDC_CENTER_X, OnCenterXChange)                // void OnCenterXChange()
+  ON_EN_CHANGE(IDC_CENTER_Y, OnCenterYChange)                // void OnCenterYChange()
+  ON_EN_CHANGE(IDC_BASE_POINT_X, OnBasePointXChange)         // void OnBasePointXChange()
+  ON_EN_CHANGE(IDC_BASE_POINT_Y, OnBasePointYChange)         // void OnBasePointYChange()
+  ON_EN_CHANGE(IDC_ITEM_COUNT, OnItemCountChange)            // void OnItemCountChange()
+  ON_EN_CHANGE(IDC_FILL_ANGLE, OnFillAngleChange)            // void OnFillAngleChange()
+  ON_EN_CHANGE(IDC_ITEM_ANGLE, OnItemAngleChange)            // void OnItemAngleChange()
+  ON_BN_CLICKED(IDC_PICK_FILL_ANGLE, OnPickFillAngle)        // void OnPickFillAngle()
+  ON_BN_CLICKED(IDC_ROTATE_ITEMS, OnRotateItems)             // void OnRotateItems()
+  ON_BN_CLICKED(IDC_PICK_CENTER, OnPickCenter)               // void OnPickCenter()
+  ON_BN_CLICKED(IDC_PICK_ITEM_ANGLE, OnPickItemAngle)        // void OnPickItemAngle()
+  ON_BN_CLICKED(IDC_PICK_BASE_POINT, OnPickBasePoint)        // void OnPickBasePoint()
+  ON_EN_KILLFOCUS(IDC_CENTER_X, OnCenterXKillFocus)          // void OnCenterXKillFocus()
+  ON_EN_KILLFOCUS(IDC_CENTER_Y, OnCenterYKillFocus)          // void OnCenterYKillFocus()
+  ON_EN_KILLFOCUS(IDC_BASE_POINT_X, OnBasePointXKillFocus)   // void OnBasePointXKillFocus()
+  ON_EN_KILLFOCUS(IDC_BASE_POINT_Y, OnBasePointYKillFocus)   // void OnBasePointYKillFocus()
+  ON_EN_KILLFOCUS(IDC_ITEM_COUNT, OnItemCountKillFocus)      // void OnItemCountKillFocus()
+  ON_EN_KILLFOCUS(IDC_FILL_ANGLE, OnFillAngleKillFocus)      // void OnFillAngleKillFocus()
+  ON_EN_KILLFOCUS(IDC_ITEM_ANGLE, OnItemAngleKillFocus)      // void OnItemAngleKillFocus()
+  ON_WM_HELPINFO()                                           // BOOL OnHelpInfo(HELPINFO* info)
 END_MESSAGE_MAP()
 
 namespace {
@@ -70,7 +70,8 @@ bool buildMappedImage(CBitmap& image, UINT bitmapId, COLORREF background) {
   COLORMAP map = {kIconBackground, background};
   CBitmap mapped;
   if (!mapped.LoadMappedBitmap(bitmapId, 0, &map, 1)) return false;
-  HANDLE sized = ::CopyImage(mapped.GetSafeHandle(), IMAGE_BITMAP, kIconWidth, kIconHeight, LR_DEFAULTCOLOR);
+  HANDLE sized =
+      ::CopyImage(mapped.GetSafeHandle(), IMAGE_BITMAP, kIconWidth, kIconHeight, LR_DEFAULTCOLOR);
   return sized && image.Attach(sized);
 }
 
@@ -160,10 +161,12 @@ BOOL CPolarArray::OnInitDialog() {
   itemCountEdited = 0;  // the first exchange wrote the count
   parentFrame = dynamic_cast<CArrayFrame*>(GetParent());
   ModuleResourceScope resources;
-  for (UINT id : {IDS_METHOD_COUNT_AND_FILL, IDS_METHOD_COUNT_AND_ITEM_ANGLE, IDS_METHOD_FILL_AND_ITEM_ANGLE}) {
+  for (UINT id : {IDS_METHOD_COUNT_AND_FILL, IDS_METHOD_COUNT_AND_ITEM_ANGLE,
+                  IDS_METHOD_FILL_AND_ITEM_ANGLE}) {
     CString text;
     text.LoadString(id);
-    SendDlgItemMessage(IDC_POLAR_METHOD, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<const wchar_t*>(text)));
+    SendDlgItemMessage(IDC_POLAR_METHOD, CB_ADDSTRING, 0,
+                       reinterpret_cast<LPARAM>(static_cast<const wchar_t*>(text)));
   }
   SendDlgItemMessage(IDC_POLAR_METHOD, CB_SETCURSEL, settings->polarMethod);
   disableDerivedInputs();
@@ -271,25 +274,15 @@ void CPolarArray::OnCenterYChange() {
   if (noteTyping(centerYEdited)) centerRemembered = 1;
 }
 
-void CPolarArray::OnBasePointXChange() {
-  noteTyping(basePointXEdited);
-}
+void CPolarArray::OnBasePointXChange() { noteTyping(basePointXEdited); }
 
-void CPolarArray::OnBasePointYChange() {
-  noteTyping(basePointYEdited);
-}
+void CPolarArray::OnBasePointYChange() { noteTyping(basePointYEdited); }
 
-void CPolarArray::OnItemCountChange() {
-  noteTyping(itemCountEdited);
-}
+void CPolarArray::OnItemCountChange() { noteTyping(itemCountEdited); }
 
-void CPolarArray::OnFillAngleChange() {
-  noteTyping(fillAngleEdited);
-}
+void CPolarArray::OnFillAngleChange() { noteTyping(fillAngleEdited); }
 
-void CPolarArray::OnItemAngleChange() {
-  noteTyping(itemAngleEdited);
-}
+void CPolarArray::OnItemAngleChange() { noteTyping(itemAngleEdited); }
 
 // ---- Validators --------------------------------------------------------------------------
 
@@ -314,7 +307,8 @@ BOOL CPolarArray::refuseValue(UINT warningId, int editId) {
 
 BOOL CPolarArray::isWithinLimits(int axis, double value) const {
   resbuf limitCheck{};
-  if (zvedGetVar(L"LIMCHECK", &limitCheck) != ZV_NORMAL || limitCheck.value.shortValue == 0) return TRUE;
+  if (zvedGetVar(L"LIMCHECK", &limitCheck) != ZV_NORMAL || limitCheck.value.shortValue == 0)
+    return TRUE;
   const ZvDbDatabase* drawing = zvdbHostApplicationServices()->workingDatabase();
   if (!drawing) return TRUE;
   const ZvGePoint2d low = drawing->limmin();
@@ -325,7 +319,8 @@ BOOL CPolarArray::isWithinLimits(int axis, double value) const {
 }
 
 // The conversion writes straight into the field, also when the value is then refused.
-BOOL CPolarArray::validateDistance(int editId, int edited, Axis axis, double& field, UINT warningId) {
+BOOL CPolarArray::validateDistance(int editId, int edited, Axis axis, double& field,
+                                   UINT warningId) {
   if (!edited) return TRUE;
   CWnd* edit = GetDlgItem(editId);
   if (!edit) return FALSE;
@@ -344,11 +339,13 @@ BOOL CPolarArray::validateCenterY() {
 }
 
 BOOL CPolarArray::validateBasePointX() {
-  return validateDistance(IDC_BASE_POINT_X, basePointXEdited, kAxisX, settings->basePointX, IDS_BAD_BASE_POINT);
+  return validateDistance(IDC_BASE_POINT_X, basePointXEdited, kAxisX, settings->basePointX,
+                          IDS_BAD_BASE_POINT);
 }
 
 BOOL CPolarArray::validateBasePointY() {
-  return validateDistance(IDC_BASE_POINT_Y, basePointYEdited, kAxisY, settings->basePointY, IDS_BAD_BASE_POINT);
+  return validateDistance(IDC_BASE_POINT_Y, basePointYEdited, kAxisY, settings->basePointY,
+                          IDS_BAD_BASE_POINT);
 }
 
 // Read on every call, touched or not. One item is always refused; the angles as they
@@ -362,7 +359,8 @@ BOOL CPolarArray::validateItemCount() {
   if (settings->itemCount == 1) {
     if (settings->itemAngle > std::fabs(settings->fillAngle))
       return refuseValue(IDS_ONE_ITEM_FILL_ANGLE, IDC_FILL_ANGLE);
-    if (settings->polarMethod == 2 || (settings->itemAngle == settings->fillAngle && isFullTurn(settings->fillAngle)))
+    if (settings->polarMethod == 2 ||
+        (settings->itemAngle == settings->fillAngle && isFullTurn(settings->fillAngle)))
       return refuseValue(IDS_ONE_ITEM_ITEM_ANGLE, IDC_ITEM_ANGLE);
   }
   if (settings->itemCount >= kMinItems && settings->itemCount <= kMaxItems) return TRUE;
@@ -383,14 +381,16 @@ BOOL CPolarArray::validateFillAngle() {
 }
 
 BOOL CPolarArray::validateItemAngle() {
-  if (!validateAngle(IDC_ITEM_ANGLE, itemAngleEdited, settings->itemAngle, IDS_BAD_ITEM_ANGLE)) return FALSE;
+  if (!validateAngle(IDC_ITEM_ANGLE, itemAngleEdited, settings->itemAngle, IDS_BAD_ITEM_ANGLE))
+    return FALSE;
   if (!itemAngleEdited || settings->itemAngle > 0) return TRUE;
   return refuseValue(IDS_ITEM_ANGLE_NOT_POSITIVE, IDC_ITEM_ANGLE);
 }
 
 // ---- Kill focus --------------------------------------------------------------------------
 
-void CPolarArray::commitCenter(int editId, int& edited, BOOL (CPolarArray::*validate)(), const double& value) {
+void CPolarArray::commitCenter(int editId, int& edited, BOOL (CPolarArray::*validate)(),
+                               const double& value) {
   if (!killFocusChecks(*parentFrame, edited) || !(this->*validate)()) return;
   setDistanceText(GetDlgItem(editId), value);
   copyCenterToPreview();
@@ -398,7 +398,8 @@ void CPolarArray::commitCenter(int editId, int& edited, BOOL (CPolarArray::*vali
   edited = 0;
 }
 
-void CPolarArray::commitBasePoint(int editId, int& edited, BOOL (CPolarArray::*validate)(), const double& value) {
+void CPolarArray::commitBasePoint(int editId, int& edited, BOOL (CPolarArray::*validate)(),
+                                  const double& value) {
   if (!killFocusChecks(*parentFrame, edited) || !(this->*validate)()) return;
   setDistanceText(GetDlgItem(editId), value);
   if (followBasePoint()) refreshControls();
@@ -407,8 +408,8 @@ void CPolarArray::commitBasePoint(int editId, int& edited, BOOL (CPolarArray::*v
   edited = 0;
 }
 
-void CPolarArray::commitAngle(int editId, int& edited, BOOL (CPolarArray::*validate)(), const double& value,
-                              BOOL recalculateForItemAngle) {
+void CPolarArray::commitAngle(int editId, int& edited, BOOL (CPolarArray::*validate)(),
+                              const double& value, BOOL recalculateForItemAngle) {
   if (!killFocusChecks(*parentFrame, edited) || !(this->*validate)()) return;
   setAngleText(GetDlgItem(editId), value);
   updateDerivedValues(recalculateForItemAngle);
@@ -426,11 +427,13 @@ void CPolarArray::OnCenterYKillFocus() {
 }
 
 void CPolarArray::OnBasePointXKillFocus() {
-  commitBasePoint(IDC_BASE_POINT_X, basePointXEdited, &CPolarArray::validateBasePointX, settings->basePointX);
+  commitBasePoint(IDC_BASE_POINT_X, basePointXEdited, &CPolarArray::validateBasePointX,
+                  settings->basePointX);
 }
 
 void CPolarArray::OnBasePointYKillFocus() {
-  commitBasePoint(IDC_BASE_POINT_Y, basePointYEdited, &CPolarArray::validateBasePointY, settings->basePointY);
+  commitBasePoint(IDC_BASE_POINT_Y, basePointYEdited, &CPolarArray::validateBasePointY,
+                  settings->basePointY);
 }
 
 // The count is checked whenever it loses the focus; only a typed one is recalculated from
@@ -444,13 +447,15 @@ void CPolarArray::OnItemCountKillFocus() {
 }
 
 void CPolarArray::OnFillAngleKillFocus() {
-  commitAngle(IDC_FILL_ANGLE, fillAngleEdited, &CPolarArray::validateFillAngle, settings->fillAngle, FALSE);
+  commitAngle(IDC_FILL_ANGLE, fillAngleEdited, &CPolarArray::validateFillAngle, settings->fillAngle,
+              FALSE);
 }
 
 // A typed item angle in method 1 keeps itself and changes the count where the items would
 // overrun a full circle.
 void CPolarArray::OnItemAngleKillFocus() {
-  commitAngle(IDC_ITEM_ANGLE, itemAngleEdited, &CPolarArray::validateItemAngle, settings->itemAngle, TRUE);
+  commitAngle(IDC_ITEM_ANGLE, itemAngleEdited, &CPolarArray::validateItemAngle, settings->itemAngle,
+              TRUE);
 }
 
 // ---- The whole page ----------------------------------------------------------------------
@@ -484,6 +489,8 @@ BOOL CPolarArray::PreTranslateMessage(MSG* msg) {
 
 BOOL CPolarArray::OnHelpInfo(HELPINFO* info) { return OnPageHelp(info); }
 
-BOOL CPolarArray::OnPageHelp(HELPINFO* info) { return showPageHelp(*this, info, CWP_SKIPINVISIBLE); }
+BOOL CPolarArray::OnPageHelp(HELPINFO* info) {
+  return showPageHelp(*this, info, CWP_SKIPINVISIBLE);
+}
 
 }  // namespace zvarray

@@ -126,7 +126,8 @@ class CPolarArray : public CZvUiDialog {
   BOOL focusedEditRefused();
 
   void commitCenter(int editId, int& edited, BOOL (CPolarArray::*validate)(), const double& value);
-  void commitBasePoint(int editId, int& edited, BOOL (CPolarArray::*validate)(), const double& value);
+  void commitBasePoint(int editId, int& edited, BOOL (CPolarArray::*validate)(),
+                       const double& value);
   void commitAngle(int editId, int& edited, BOOL (CPolarArray::*validate)(), const double& value,
                    BOOL recalculateForItemAngle);
 
@@ -138,7 +139,8 @@ class CPolarArray : public CZvUiDialog {
 
   // Picks: the dialog steps aside while the host asks; FALSE when nothing was given.
   BOOL pickPoint(UINT promptId, double (&point)[3]);
-  BOOL pickAngle(UINT promptId, int (*input)(const double*, const wchar_t*, double*), double& angle);
+  BOOL pickAngle(UINT promptId, int (*input)(const double*, const wchar_t*, double*),
+                 double& angle);
   void applyPickedAngle(double& field, double angle);
   void showBaseSection(bool shown);
   void enableBasePointEdits(BOOL enable);

@@ -18,9 +18,13 @@ namespace {
 
 // Halves away from zero, in double: a 32-bit integer would not hold the coordinates of
 // large drawings.
-double roundHalfAwayFromZero(double value) { return value > 0 ? std::trunc(value + 0.5) : std::trunc(value - 0.5); }
+double roundHalfAwayFromZero(double value) {
+  return value > 0 ? std::trunc(value + 0.5) : std::trunc(value - 0.5);
+}
 
-double roundedMidpoint(double from, double to) { return roundHalfAwayFromZero((from - to) * 0.5 + to); }
+double roundedMidpoint(double from, double to) {
+  return roundHalfAwayFromZero((from - to) * 0.5 + to);
+}
 
 }  // namespace
 
@@ -35,7 +39,8 @@ BOOL CPolarArray::pickPoint(UINT promptId, double (&point)[3]) {
 }
 
 // Seen from the centre, so that the host's rubber band starts there.
-BOOL CPolarArray::pickAngle(UINT promptId, int (*input)(const double*, const wchar_t*, double*), double& angle) {
+BOOL CPolarArray::pickAngle(UINT promptId, int (*input)(const double*, const wchar_t*, double*),
+                            double& angle) {
   parentFrame->BeginEditorCommand();
   const CString prompt = loadPrompt(promptId);
   const double center[3] = {settings->centerX, settings->centerY, 0.0};
@@ -78,14 +83,16 @@ void CPolarArray::OnPickBasePoint() {
 
 void CPolarArray::OnPickFillAngle() {
   double angle = 0.0;
-  if (pickAngle(IDS_PROMPT_FILL_ANGLE, getRawAngle, angle)) applyPickedAngle(settings->fillAngle, angle);
+  if (pickAngle(IDS_PROMPT_FILL_ANGLE, getRawAngle, angle))
+    applyPickedAngle(settings->fillAngle, angle);
 }
 
 // Recalculated as for a count change: in method 1 an item angle that would overrun a full
 // circle gives way to the count.
 void CPolarArray::OnPickItemAngle() {
   double angle = 0.0;
-  if (pickAngle(IDS_PROMPT_ITEM_ANGLE, zvedGetAngle, angle)) applyPickedAngle(settings->itemAngle, angle);
+  if (pickAngle(IDS_PROMPT_ITEM_ANGLE, zvedGetAngle, angle))
+    applyPickedAngle(settings->itemAngle, angle);
 }
 
 // ---- More and Less -----------------------------------------------------------------------
@@ -103,7 +110,8 @@ void CPolarArray::showBaseSection(bool shown) {
     if (CWnd* control = GetDlgItem(id)) control->ShowWindow(shown ? SW_SHOW : SW_HIDE);
   if (CWnd* compactArea = parentFrame->GetDlgItem(IDC_PAGE_AREA_COMPACT))
     compactArea->ShowWindow(shown ? SW_HIDE : SW_SHOW);
-  if (CWnd* fullArea = parentFrame->GetDlgItem(IDC_PAGE_AREA_FULL)) fullArea->ShowWindow(shown ? SW_SHOW : SW_HIDE);
+  if (CWnd* fullArea = parentFrame->GetDlgItem(IDC_PAGE_AREA_FULL))
+    fullArea->ShowWindow(shown ? SW_SHOW : SW_HIDE);
 }
 
 void CPolarArray::OnMore() {
@@ -121,7 +129,8 @@ void CPolarArray::OnLess() {
 // ---- Check boxes -------------------------------------------------------------------------
 
 void CPolarArray::enableBasePointEdits(BOOL enable) {
-  for (int id : {IDC_BASE_POINT_X, IDC_BASE_POINT_Y, IDC_PICK_BASE_POINT}) enableInput(id, enable != FALSE);
+  for (int id : {IDC_BASE_POINT_X, IDC_BASE_POINT_Y, IDC_PICK_BASE_POINT})
+    enableInput(id, enable != FALSE);
 }
 
 // Checking takes the objects' base point but leaves the centre where it is; unchecking

@@ -37,7 +37,8 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr int kPageEdits[] = {IDC_ROWS, IDC_COLUMNS, IDC_ROW_OFFSET, IDC_COLUMN_OFFSET, IDC_ARRAY_ANGLE};
+constexpr int kPageEdits[] = {IDC_ROWS, IDC_COLUMNS, IDC_ROW_OFFSET, IDC_COLUMN_OFFSET,
+                              IDC_ARRAY_ANGLE};
 
 }  // namespace
 
@@ -104,11 +105,12 @@ void CRArray::showColumnsError() { showCountError(IDC_COLUMNS); }
 void CRArray::showCountError(int editId) {
   CString text;
   text.Format(IDS_COUNT_OUT_OF_RANGE, kMinCount, kMaxCount);
-  reportRefusedValue(*this, *parentFrame, text, ::GetDlgItem(m_hWnd, editId), RefocusMode::SelectText);
+  reportRefusedValue(*this, *parentFrame, text, ::GetDlgItem(m_hWnd, editId),
+                     RefocusMode::SelectText);
 }
 
-void CRArray::commitCount(BOOL (CRArray::*isValid)() const, void (CRArray::*showError)(), int editId,
-                          short& field, int& paneField) {
+void CRArray::commitCount(BOOL (CRArray::*isValid)() const, void (CRArray::*showError)(),
+                          int editId, short& field, int& paneField) {
   if (!killFocusChecks(*parentFrame)) return;
   if (!(this->*isValid)()) {
     (this->*showError)();
@@ -135,23 +137,17 @@ void CRArray::OnRowsKillFocus() {
 }
 
 void CRArray::OnColumnsKillFocus() {
-  commitCount(&CRArray::isColumnsTextValid, &CRArray::showColumnsError, IDC_COLUMNS, settings->columns,
-              parentFrame->previewPane.columns);
+  commitCount(&CRArray::isColumnsTextValid, &CRArray::showColumnsError, IDC_COLUMNS,
+              settings->columns, parentFrame->previewPane.columns);
 }
 
 // ---- Distances and the angle -------------------------------------------------------------
 
-void CRArray::OnAngleChange() {
-  noteTyping(angleEdited);
-}
+void CRArray::OnAngleChange() { noteTyping(angleEdited); }
 
-void CRArray::OnRowOffsetChange() {
-  noteTyping(rowOffsetEdited);
-}
+void CRArray::OnRowOffsetChange() { noteTyping(rowOffsetEdited); }
 
-void CRArray::OnColumnOffsetChange() {
-  noteTyping(columnOffsetEdited);
-}
+void CRArray::OnColumnOffsetChange() { noteTyping(columnOffsetEdited); }
 
 void CRArray::warnAndFocus(CWnd* edit, UINT warningId) {
   CString text;
@@ -175,7 +171,8 @@ BOOL CRArray::validateRowOffset() {
 }
 
 BOOL CRArray::validateColumnOffset() {
-  return checkDistance(IDC_COLUMN_OFFSET, columnOffsetEdited, settings->columnOffset, IDS_BAD_COLUMN_OFFSET);
+  return checkDistance(IDC_COLUMN_OFFSET, columnOffsetEdited, settings->columnOffset,
+                       IDS_BAD_COLUMN_OFFSET);
 }
 
 BOOL CRArray::validateArrayAngle() {
@@ -187,8 +184,8 @@ BOOL CRArray::validateArrayAngle() {
   return FALSE;
 }
 
-void CRArray::commitEdited(int editId, int& edited, BOOL (CRArray::*check)(), void (*show)(CWnd*, double),
-                           const double& value, double& paneValue) {
+void CRArray::commitEdited(int editId, int& edited, BOOL (CRArray::*check)(),
+                           void (*show)(CWnd*, double), const double& value, double& paneValue) {
   if (!killFocusChecks(*parentFrame, edited) || !(this->*check)()) return;
   show(GetDlgItem(editId), value);
   paneValue = value;
@@ -202,13 +199,13 @@ void CRArray::OnRowOffsetKillFocus() {
 }
 
 void CRArray::OnColumnOffsetKillFocus() {
-  commitEdited(IDC_COLUMN_OFFSET, columnOffsetEdited, &CRArray::validateColumnOffset, setDistanceText,
-               settings->columnOffset, parentFrame->previewPane.columnOffset);
+  commitEdited(IDC_COLUMN_OFFSET, columnOffsetEdited, &CRArray::validateColumnOffset,
+               setDistanceText, settings->columnOffset, parentFrame->previewPane.columnOffset);
 }
 
 void CRArray::OnAngleKillFocus() {
-  commitEdited(IDC_ARRAY_ANGLE, angleEdited, &CRArray::validateArrayAngle, setAngleText, settings->arrayAngle,
-               parentFrame->previewPane.arrayAngle);
+  commitEdited(IDC_ARRAY_ANGLE, angleEdited, &CRArray::validateArrayAngle, setAngleText,
+               settings->arrayAngle, parentFrame->previewPane.arrayAngle);
 }
 
 // ---- The whole page ----------------------------------------------------------------------
@@ -240,6 +237,8 @@ BOOL CRArray::PreTranslateMessage(MSG* msg) {
 
 BOOL CRArray::OnHelpInfo(HELPINFO* info) { return OnPageHelp(info); }
 
-BOOL CRArray::OnPageHelp(HELPINFO* info) { return showPageHelp(*this, info, CWP_SKIPDISABLED | CWP_SKIPINVISIBLE); }
+BOOL CRArray::OnPageHelp(HELPINFO* info) {
+  return showPageHelp(*this, info, CWP_SKIPDISABLED | CWP_SKIPINVISIBLE);
+}
 
 }  // namespace zvarray

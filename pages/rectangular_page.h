@@ -71,8 +71,8 @@ class CRArray : public CZvUiDialog {
   void showColumnsError();
   void showCountError(int editId);
   // The kill-focus commit of rows or columns: checked, stored, handed to the pane.
-  void commitCount(BOOL (CRArray::*isValid)() const, void (CRArray::*showError)(), int editId, short& field,
-                   int& paneField);
+  void commitCount(BOOL (CRArray::*isValid)() const, void (CRArray::*showError)(), int editId,
+                   short& field, int& paneField);
   BOOL validateRowOffset();
   BOOL validateColumnOffset();
   BOOL validateArrayAngle();

@@ -20,7 +20,8 @@ int getPickPoint(const double* basePoint, UINT promptId, double* point) {
 }
 
 // The second point only after the first was given; the result is that of the last input.
-int pickTwoPoints(UINT firstPromptId, UINT secondPromptId, double (&first)[3], double (&second)[3]) {
+int pickTwoPoints(UINT firstPromptId, UINT secondPromptId, double (&first)[3],
+                  double (&second)[3]) {
   const int result = getPickPoint(nullptr, firstPromptId, first);
   if (result != ZV_NORMAL) return result;
   return getPickPoint(first, secondPromptId, second);
@@ -71,9 +72,13 @@ void CRArray::pickDistance(UINT firstPromptId, int signAxis, double& field) {
   showPickedValues();
 }
 
-void CRArray::OnPickColumnOffset() { pickDistance(IDS_PROMPT_COLUMN_FIRST_POINT, 0, settings->columnOffset); }
+void CRArray::OnPickColumnOffset() {
+  pickDistance(IDS_PROMPT_COLUMN_FIRST_POINT, 0, settings->columnOffset);
+}
 
-void CRArray::OnPickRowOffset() { pickDistance(IDS_PROMPT_ROW_FIRST_POINT, 1, settings->rowOffset); }
+void CRArray::OnPickRowOffset() {
+  pickDistance(IDS_PROMPT_ROW_FIRST_POINT, 1, settings->rowOffset);
+}
 
 void CRArray::OnPickUnitCell() {
   parentFrame->BeginEditorCommand();

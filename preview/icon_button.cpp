@@ -55,7 +55,7 @@ int measuredTextWidth(CDC& dc, const CString& text) {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CIconButton, CButton)
-ON_WM_LBUTTONDBLCLK()
+  ON_WM_LBUTTONDBLCLK()
 END_MESSAGE_MAP()
 
 CIconButton::~CIconButton() {

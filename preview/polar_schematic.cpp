@@ -120,9 +120,10 @@ void CPreviewWnd::DrawRotatedItemBox(OutlineBatch& boxes, int dx, int dy, int cx
   const int bottom = top + itemHeight - 1;
   const POINT pivot{left + itemWidth / 2, top + itemHeight / 2};
   const ScreenTurn turn(angle);
-  boxes.addClosed({turnOnScreen({left, top}, pivot, turn), turnOnScreen({left, bottom}, pivot, turn),
-                   turnOnScreen({right, bottom}, pivot, turn), turnOnScreen({right, top}, pivot, turn)},
-                  colour);
+  boxes.addClosed(
+      {turnOnScreen({left, top}, pivot, turn), turnOnScreen({left, bottom}, pivot, turn),
+       turnOnScreen({right, bottom}, pivot, turn), turnOnScreen({right, top}, pivot, turn)},
+      colour);
 }
 
 }  // namespace zvarray

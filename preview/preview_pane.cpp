@@ -66,10 +66,10 @@ void drawCardShadow(CDC& dc, const CRect& client) {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CPreviewWnd, CButton)
-ON_WM_PAINT()
-ON_WM_ERASEBKGND()
-ON_WM_CREATE()
-ON_WM_SIZE()
+  ON_WM_PAINT()
+  ON_WM_ERASEBKGND()
+  ON_WM_CREATE()
+  ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 CPreviewWnd::CPreviewWnd() : polarMode(RememberedSettings.arrayType != 0 ? 1 : 0) {}

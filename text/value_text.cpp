@@ -17,7 +17,8 @@ int settingControlText = 0;
 
 namespace {
 
-typedef void (*AngleFormatter)(int, wchar_t*, unsigned long long, const double*, bool, unsigned int);
+typedef void (*AngleFormatter)(int, wchar_t*, unsigned long long, const double*, bool,
+                               unsigned int);
 
 constexpr const char* kFormatterExport = "?qformat@@YAXHPEA_W_KPEBN_NI@Z";
 constexpr double kTurnTolerance = 1e-6;
@@ -67,7 +68,8 @@ void writeFallbackAngle(wchar_t (&buffer)[kValueTextSize], double angle) {
       std::swprintf(buffer, kValueTextSize, L"%.*f", precision, angle * kDegreesPerRadian);
       break;
     case 2:
-      std::swprintf(buffer, kValueTextSize, L"%.*fg", precision, angle * kDegreesPerRadian * 400.0 / 360.0);
+      std::swprintf(buffer, kValueTextSize, L"%.*fg", precision,
+                    angle * kDegreesPerRadian * 400.0 / 360.0);
       break;
     case 3:
       std::swprintf(buffer, kValueTextSize, L"%.*fr", precision, angle);
@@ -106,7 +108,8 @@ void showFullTurn(wchar_t (&buffer)[kValueTextSize], double angle) {
 
 void setDistanceText(CWnd* edit, double distance) {
   wchar_t buffer[kValueTextSize] = L"";
-  if (zvdbRToS(distance, -1, -1, buffer, kValueTextSize) != 5100) writeFallbackDistance(buffer, distance);
+  if (zvdbRToS(distance, -1, -1, buffer, kValueTextSize) != 5100)
+    writeFallbackDistance(buffer, distance);
   writeEditText(edit, buffer);
 }
 

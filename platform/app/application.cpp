@@ -130,7 +130,8 @@ void Application::runNextScriptLine() {
 }
 
 void Application::finishSession() {
-  if (!options_.save.empty()) zvedCommandS(ZV_TYPE_TEXT, L"SAVE", ZV_TYPE_TEXT, options_.save.c_str(), ZV_TYPE_END);
+  if (!options_.save.empty())
+    zvedCommandS(ZV_TYPE_TEXT, L"SAVE", ZV_TYPE_TEXT, options_.save.c_str(), ZV_TYPE_END);
   if (!options_.screenshot.empty()) writeWindowPng(mainWindow_.window(), options_.screenshot);
   if (options_.exit) closePending_ = true;
   closeWhenIdle();

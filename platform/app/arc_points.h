@@ -7,5 +7,5 @@
 // full turn.
 double arcSweep(const ZvDbArc& arc);
 // segments + 1 points from the start angle counter-clockwise over the sweep.
-std::vector<ZvGePoint3d> pointsAlongArc(const ZvGePoint3d& centre, double radius, double start, double sweep,
-                                        int segments);
+std::vector<ZvGePoint3d> pointsAlongArc(const ZvGePoint3d& centre, double radius, double start,
+                                        double sweep, int segments);

@@ -5,10 +5,9 @@
 
 namespace {
 
-const COLORREF kNamed[10] = {RGB(0, 0, 0),     RGB(255, 0, 0),   RGB(255, 255, 0),
-                             RGB(0, 255, 0),   RGB(0, 255, 255), RGB(0, 0, 255),
-                             RGB(255, 0, 255), RGB(0, 0, 0),     RGB(128, 128, 128),
-                             RGB(192, 192, 192)};
+const COLORREF kNamed[10] = {
+    RGB(0, 0, 0),   RGB(255, 0, 0),   RGB(255, 255, 0), RGB(0, 255, 0),     RGB(0, 255, 255),
+    RGB(0, 0, 255), RGB(255, 0, 255), RGB(0, 0, 0),     RGB(128, 128, 128), RGB(192, 192, 192)};
 const double kShadeValue[5] = {1.0, 0.8, 0.6, 0.5, 0.3};
 const BYTE kGreys[6] = {51, 91, 132, 173, 214, 255};
 

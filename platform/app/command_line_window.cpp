@@ -27,7 +27,8 @@ HWND makeChild(HWND parent, const wchar_t* cls, DWORD style, int id) {
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                GetModuleHandleW(nullptr), nullptr);
   ZV_CHECK_WIN32(child);
-  if (child) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 0);
+  if (child)
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 0);
   return child;
 }
 
@@ -41,12 +42,14 @@ ZvInputEvent keyboardEvent(ZvInputEvent::Kind kind, const std::wstring& text = L
 
 }  // namespace
 
-CommandLineWindow::CommandLineWindow(InteractiveInput& input, void (*runTypedLine)(const std::wstring&))
+CommandLineWindow::CommandLineWindow(InteractiveInput& input,
+                                     void (*runTypedLine)(const std::wstring&))
     : input_(input), runTypedLine_(runTypedLine) {}
 
 bool CommandLineWindow::create(HWND parent) {
-  history_ = makeChild(parent, L"EDIT", WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
-                       kHistoryId);
+  history_ =
+      makeChild(parent, L"EDIT",
+                WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, kHistoryId);
   prompt_ = makeChild(parent, L"STATIC", SS_LEFTNOWORDWRAP, kPromptId);
   edit_ = makeChild(parent, L"EDIT", WS_BORDER | ES_AUTOHSCROLL, kInputId);
   if (!history_ || !prompt_ || !edit_) return false;
@@ -123,9 +126,14 @@ bool CommandLineWindow::onInputKey(UINT message, WPARAM key) {
           submit();
         }
         return true;
-      case VK_UP: recall(-1); return true;
-      case VK_DOWN: recall(1); return true;
-      default: return false;
+      case VK_UP:
+        recall(-1);
+        return true;
+      case VK_DOWN:
+        recall(1);
+        return true;
+      default:
+        return false;
     }
   }
   // WM_CHAR: Enter and Escape were handled as keys; a space ends the response unless
@@ -143,13 +151,14 @@ bool CommandLineWindow::onInputKey(UINT message, WPARAM key) {
   return false;
 }
 
-LRESULT CALLBACK CommandLineWindow::inputProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                              UINT_PTR, DWORD_PTR self) {
+LRESULT CALLBACK CommandLineWindow::inputProc(HWND window, UINT message, WPARAM wParam,
+                                              LPARAM lParam, UINT_PTR, DWORD_PTR self) {
   if ((message == WM_KEYDOWN || message == WM_CHAR) &&
       reinterpret_cast<CommandLineWindow*>(self)->onInputKey(message, wParam)) {
     return 0;
   }
-  if (message == WM_GETDLGCODE) return DLGC_WANTALLKEYS | DefSubclassProc(window, message, wParam, lParam);
+  if (message == WM_GETDLGCODE)
+    return DLGC_WANTALLKEYS | DefSubclassProc(window, message, wParam, lParam);
   // Windows gives the wheel to the focus, which is here (Wine gives it to the window under
   // the cursor); the main window hands it to the view.
   if (message == WM_MOUSEWHEEL) return SendMessageW(GetParent(window), message, wParam, lParam);

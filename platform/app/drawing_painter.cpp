@@ -17,9 +17,9 @@
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
-constexpr int kGripHalfSize = 3;        // pixels either side of a grip's point
-constexpr int kPointArm = 3;            // pixels of a point's cross
-constexpr double kPixelsPerSegment = 3; // along a circle or arc
+constexpr int kGripHalfSize = 3;         // pixels either side of a grip's point
+constexpr int kPointArm = 3;             // pixels of a point's cross
+constexpr double kPixelsPerSegment = 3;  // along a circle or arc
 constexpr int kMaxArcSegments = 2048;
 const COLORREF kBackground = RGB(255, 255, 255);
 const COLORREF kLimits = RGB(200, 200, 200);
@@ -72,9 +72,11 @@ class Painter {
   }
 
   // Fine enough for the arc's length on screen; a negative sweep runs clockwise.
-  std::vector<ZvGePoint3d> arcPoints(const ZvGePoint3d& centre, double radius, double start, double sweep) {
+  std::vector<ZvGePoint3d> arcPoints(const ZvGePoint3d& centre, double radius, double start,
+                                     double sweep) {
     const double length = radius * std::fabs(sweep) * view_.scale();
-    const int segments = std::clamp(static_cast<int>(length / kPixelsPerSegment), 8, kMaxArcSegments);
+    const int segments =
+        std::clamp(static_cast<int>(length / kPixelsPerSegment), 8, kMaxArcSegments);
     return pointsAlongArc(centre, radius, start, sweep, segments);
   }
 
@@ -89,7 +91,8 @@ class Painter {
     for (size_t segment = 0; segment < shape.segmentCount(); ++segment) {
       ZvGeArcSegment curve;
       if (shape.segmentArc(segment, curve)) {
-        const std::vector<ZvGePoint3d> along = arcPoints(curve.center, curve.radius, curve.start, curve.sweep);
+        const std::vector<ZvGePoint3d> along =
+            arcPoints(curve.center, curve.radius, curve.start, curve.sweep);
         points.insert(points.end(), along.begin() + 1, along.end() - 1);
       }
       points.push_back(shape.segmentEnd(segment));
@@ -103,7 +106,8 @@ class Painter {
     LOGFONTW look{};
     look.lfHeight = -static_cast<LONG>(std::lround(std::min(height, 1e5)));
     // GDI turns fonts in tenths of a degree.
-    look.lfEscapement = look.lfOrientation = static_cast<LONG>(std::lround(text.rotation() * 3600.0 / kTwoPi));
+    look.lfEscapement = look.lfOrientation =
+        static_cast<LONG>(std::lround(text.rotation() * 3600.0 / kTwoPi));
     look.lfCharSet = DEFAULT_CHARSET;
     lstrcpyW(look.lfFaceName, L"Arial");
     HFONT font = CreateFontIndirectW(&look);
@@ -111,7 +115,8 @@ class Painter {
     HGDIOBJ previous = SelectObject(dc_, font);
     SetTextColor(dc_, colour);
     const POINT at = view_.toPixel(text.position().x, text.position().y);
-    TextOutW(dc_, at.x, at.y, text.textString().c_str(), static_cast<int>(text.textString().size()));
+    TextOutW(dc_, at.x, at.y, text.textString().c_str(),
+             static_cast<int>(text.textString().size()));
     SelectObject(dc_, previous);
     DeleteObject(font);
   }

@@ -49,8 +49,8 @@ bool DrawingView::create(HWND parent) {
   input_.setWaitListener([this] {
     if (window_) InvalidateRect(window_, nullptr, FALSE);
   });
-  window_ = CreateWindowExW(WS_EX_CLIENTEDGE, kViewClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kViewId)),
+  window_ = CreateWindowExW(WS_EX_CLIENTEDGE, kViewClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
+                            parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kViewId)),
                             GetModuleHandleW(nullptr), this);
   return ZV_CHECK_WIN32(window_);
 }
@@ -144,7 +144,8 @@ void DrawingView::deliverPick(LPARAM lParam) {
 void DrawingView::onWheel(WPARAM wParam, LPARAM lParam) {
   POINT cursor{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
   ScreenToClient(window_, &cursor);
-  view_.zoomAbout(cursor, std::pow(kWheelStep, GET_WHEEL_DELTA_WPARAM(wParam) / double(WHEEL_DELTA)));
+  view_.zoomAbout(cursor,
+                  std::pow(kWheelStep, GET_WHEEL_DELTA_WPARAM(wParam) / double(WHEEL_DELTA)));
   viewChanged();
 }
 
@@ -157,9 +158,15 @@ void DrawingView::pan(LPARAM lParam) {
 
 LRESULT DrawingView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_PAINT: paint(); return 0;
-    case WM_SIZE: onSize(LOWORD(lParam), HIWORD(lParam)); return 0;
-    case WM_LBUTTONUP: deliverPick(lParam); return 0;
+    case WM_PAINT:
+      paint();
+      return 0;
+    case WM_SIZE:
+      onSize(LOWORD(lParam), HIWORD(lParam));
+      return 0;
+    case WM_LBUTTONUP:
+      deliverPick(lParam);
+      return 0;
     case WM_RBUTTONUP: {
       ZvInputEvent click;
       click.kind = ZvInputEvent::RightClick;
@@ -172,15 +179,24 @@ LRESULT DrawingView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       panFrom_ = POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
       SetCapture(window_);
       return 0;
-    case WM_MOUSEMOVE: onMouseMove(lParam); return 0;
+    case WM_MOUSEMOVE:
+      onMouseMove(lParam);
+      return 0;
     case WM_MOUSELEAVE:
       trackingLeave_ = false;
       if (showsBand()) InvalidateRect(window_, nullptr, FALSE);
       return 0;
-    case WM_MBUTTONUP: ReleaseCapture(); return 0;
-    case WM_CAPTURECHANGED: panning_ = false; return 0;
-    case WM_MOUSEWHEEL: onWheel(wParam, lParam); return 0;
-    default: break;
+    case WM_MBUTTONUP:
+      ReleaseCapture();
+      return 0;
+    case WM_CAPTURECHANGED:
+      panning_ = false;
+      return 0;
+    case WM_MOUSEWHEEL:
+      onWheel(wParam, lParam);
+      return 0;
+    default:
+      break;
   }
   if (message == zoomMessage()) {
     const auto* window = reinterpret_cast<const double*>(lParam);
@@ -194,5 +210,6 @@ LRESULT DrawingView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT CALLBACK DrawingView::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   DrawingView* self = windowOwner<DrawingView>(window, message, lParam);
   if (self && message == WM_NCCREATE) self->window_ = window;
-  return self ? self->handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+  return self ? self->handle(message, wParam, lParam)
+              : DefWindowProcW(window, message, wParam, lParam);
 }

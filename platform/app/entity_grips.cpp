@@ -17,16 +17,19 @@ std::vector<ZvGePoint3d> gripPoints(const ZvDbEntity& entity) {
   }
   if (entity.isKindOf(ZvDbCircle::desc())) {
     const auto& circle = static_cast<const ZvDbCircle&>(entity);
-    std::vector<ZvGePoint3d> grips = pointsAlongArc(circle.center(), circle.radius(), 0.0, kTwoPi, 4);
+    std::vector<ZvGePoint3d> grips =
+        pointsAlongArc(circle.center(), circle.radius(), 0.0, kTwoPi, 4);
     grips.back() = circle.center();  // the last quadrant point repeats the first
     return grips;
   }
   if (entity.isKindOf(ZvDbArc::desc())) {
     const auto& arc = static_cast<const ZvDbArc&>(entity);
-    std::vector<ZvGePoint3d> grips = pointsAlongArc(arc.center(), arc.radius(), arc.startAngle(), arcSweep(arc), 2);
+    std::vector<ZvGePoint3d> grips =
+        pointsAlongArc(arc.center(), arc.radius(), arc.startAngle(), arcSweep(arc), 2);
     grips.push_back(arc.center());
     return grips;
   }
-  if (entity.isKindOf(ZvDbPolyline::desc())) return static_cast<const ZvDbPolyline&>(entity).vertices();
+  if (entity.isKindOf(ZvDbPolyline::desc()))
+    return static_cast<const ZvDbPolyline&>(entity).vertices();
   return {entity.referencePoint()};
 }

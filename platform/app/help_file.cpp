@@ -11,7 +11,9 @@ const std::wstring kTopicKey = L"topic:";
 const std::wstring kTitleKey = L"title:";
 const std::wstring kListItem = L"- ";
 
-bool startsWith(const std::wstring& text, const std::wstring& start) { return text.compare(0, start.size(), start) == 0; }
+bool startsWith(const std::wstring& text, const std::wstring& start) {
+  return text.compare(0, start.size(), start) == 0;
+}
 
 std::wstring trimmed(const std::wstring& text) {
   const size_t first = text.find_first_not_of(L" \t");
@@ -21,7 +23,8 @@ std::wstring trimmed(const std::wstring& text) {
 
 std::vector<std::wstring> words(const std::wstring& text) {
   std::vector<std::wstring> found;
-  for (size_t at = text.find_first_not_of(L" \t"); at != std::wstring::npos; at = text.find_first_not_of(L" \t", at)) {
+  for (size_t at = text.find_first_not_of(L" \t"); at != std::wstring::npos;
+       at = text.find_first_not_of(L" \t", at)) {
     const size_t end = text.find_first_of(L" \t", at);
     found.push_back(text.substr(at, end == std::wstring::npos ? std::wstring::npos : end - at));
     at = end;
@@ -93,7 +96,8 @@ class HelpFileParser {
     if (startsWith(line, L";")) return true;
     if (startsWith(line, kTopicKey)) return startTopic(line.substr(kTopicKey.size()), number);
     if (titlePending_) return takeTitle(line, number);
-    if (ids_.empty()) return line.empty() || refuse(L"has text outside a topic at " + lineText(number));
+    if (ids_.empty())
+      return line.empty() || refuse(L"has text outside a topic at " + lineText(number));
     text_.add(line);
     return true;
   }
@@ -106,7 +110,8 @@ class HelpFileParser {
       const std::wstring key = upperCase(ids_[i]);
       bool earlier = topics_.count(key) != 0;
       for (size_t j = 0; j < i; ++j) earlier = earlier || upperCase(ids_[j]) == key;
-      if (earlier) return refuse(L"names the topic " + ids_[i] + L" twice (" + lineText(number) + L")");
+      if (earlier)
+        return refuse(L"names the topic " + ids_[i] + L" twice (" + lineText(number) + L")");
     }
     topicLine_ = number;
     titlePending_ = true;
@@ -114,8 +119,10 @@ class HelpFileParser {
   }
 
   bool takeTitle(const std::wstring& line, size_t number) {
-    const std::wstring title = startsWith(line, kTitleKey) ? trimmed(line.substr(kTitleKey.size())) : L"";
-    if (title.empty()) return refuse(L"lacks the title of the topic " + ids_.front() + L" at " + lineText(number));
+    const std::wstring title =
+        startsWith(line, kTitleKey) ? trimmed(line.substr(kTitleKey.size())) : L"";
+    if (title.empty())
+      return refuse(L"lacks the title of the topic " + ids_.front() + L" at " + lineText(number));
     topic_.title = title;
     titlePending_ = false;
     return true;
@@ -123,10 +130,12 @@ class HelpFileParser {
 
   bool endTopic() {
     if (ids_.empty()) return true;
-    if (titlePending_) return refuse(L"lacks the title of the topic " + ids_.front() + L" at its end");
+    if (titlePending_)
+      return refuse(L"lacks the title of the topic " + ids_.front() + L" at its end");
     topic_.text = text_.text();
     if (topic_.text.empty()) {
-      return refuse(L"has no text for the topic " + ids_.front() + L" (" + lineText(topicLine_) + L")");
+      return refuse(L"has no text for the topic " + ids_.front() + L" (" + lineText(topicLine_) +
+                    L")");
     }
     for (const std::wstring& id : ids_) topics_[upperCase(id)] = topic_;
     ids_.clear();

@@ -48,22 +48,25 @@ class HelpViewerWindow {
   }
 
   bool create() {
-    static const bool registered =
-        registerWindowClass(kHelpViewerClass, windowProc, IDC_ARROW, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
+    static const bool registered = registerWindowClass(kHelpViewerClass, windowProc, IDC_ARROW,
+                                                       reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
     if (!registered) return false;
     const RECT place = placeAtRightOfWorkArea();
-    window_ = CreateWindowExW(WS_EX_TOOLWINDOW, kHelpViewerClass, kViewerName, WS_OVERLAPPEDWINDOW, place.left,
-                              place.top, place.right - place.left, place.bottom - place.top, kytw_morvMainWnd(),
-                              nullptr, GetModuleHandleW(nullptr), this);
+    window_ =
+        CreateWindowExW(WS_EX_TOOLWINDOW, kHelpViewerClass, kViewerName, WS_OVERLAPPEDWINDOW,
+                        place.left, place.top, place.right - place.left, place.bottom - place.top,
+                        kytw_morvMainWnd(), nullptr, GetModuleHandleW(nullptr), this);
     if (!ZV_CHECK_WIN32(window_)) return false;
     title_ = makeChild(L"STATIC", SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS, kHelpViewerTitleId);
-    text_ = makeChild(L"EDIT", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, kHelpViewerTextId);
+    text_ = makeChild(L"EDIT", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL,
+                      kHelpViewerTextId);
     if (!title_ || !text_) {
       DestroyWindow(window_);  // half a viewer is none
       return false;
     }
     SendMessageW(title_, WM_SETFONT, reinterpret_cast<WPARAM>(titleFont()), FALSE);
-    SendMessageW(text_, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    SendMessageW(text_, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
+                 FALSE);
     RECT client;
     GetClientRect(window_, &client);
     layout(client.right, client.bottom);
@@ -72,7 +75,8 @@ class HelpViewerWindow {
 
   HWND makeChild(const wchar_t* cls, DWORD style, int id) {
     HWND child = CreateWindowExW(0, cls, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, window_,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                 GetModuleHandleW(nullptr), nullptr);
     ZV_CHECK_WIN32(child);
     return child;
   }
@@ -83,7 +87,8 @@ class HelpViewerWindow {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
     RECT area{0, 0, kWidth, kHeight};
-    if (GetMonitorInfoW(MonitorFromWindow(kytw_morvMainWnd(), MONITOR_DEFAULTTOPRIMARY), &monitor)) {
+    if (GetMonitorInfoW(MonitorFromWindow(kytw_morvMainWnd(), MONITOR_DEFAULTTOPRIMARY),
+                        &monitor)) {
       area = monitor.rcWork;
     }
     const LONG left = area.right - kWidth > area.left ? area.right - kWidth : area.left;
@@ -111,7 +116,8 @@ class HelpViewerWindow {
     if (!title_ || !text_) return;
     const int titleBottom = kMargin + titleHeight();
     MoveWindow(title_, kMargin, kMargin, width - 2 * kMargin, titleBottom - kMargin, TRUE);
-    MoveWindow(text_, kMargin, titleBottom + kMargin / 2, width - 2 * kMargin, height - titleBottom - kMargin, TRUE);
+    MoveWindow(text_, kMargin, titleBottom + kMargin / 2, width - 2 * kMargin,
+               height - titleBottom - kMargin, TRUE);
   }
 
   HWND window_ = nullptr;
@@ -126,7 +132,8 @@ HelpViewerWindow& viewerWindow() {
 }
 
 bool isFullPath(const std::wstring& path) {
-  const bool drive = path.size() >= 3 && std::iswalpha(path[0]) && path[1] == L':' && (path[2] == L'\\' || path[2] == L'/');
+  const bool drive = path.size() >= 3 && std::iswalpha(path[0]) && path[1] == L':' &&
+                     (path[2] == L'\\' || path[2] == L'/');
   return drive || path.compare(0, 2, L"\\\\") == 0;
 }
 
@@ -142,7 +149,8 @@ bool showProblem(const std::wstring& title, const std::wstring& problem, const w
   return false;
 }
 
-bool showTopic(const wchar_t* helpFile, const wchar_t* topic, int /*command: every request shows the topic*/) {
+bool showTopic(const wchar_t* helpFile, const wchar_t* topic,
+               int /*command: every request shows the topic*/) {
   const std::wstring path = helpFilePath(helpFile);
   HelpFile file;
   if (!file.load(path)) return showProblem(L"Help is not available", file.problem(), topic);

@@ -7,21 +7,26 @@
 #include "window_class.h"
 #include "zvcore_host.h"
 
-MainWindow::MainWindow(InteractiveInput& input, void (*runTypedLine)(const std::wstring&), void (*onClose)(),
-                       void (*onScriptStep)())
-    : view_(input), commandLine_(input, runTypedLine), onClose_(onClose), onScriptStep_(onScriptStep) {}
+MainWindow::MainWindow(InteractiveInput& input, void (*runTypedLine)(const std::wstring&),
+                       void (*onClose)(), void (*onScriptStep)())
+    : view_(input),
+      commandLine_(input, runTypedLine),
+      onClose_(onClose),
+      onScriptStep_(onScriptStep) {}
 
 bool MainWindow::create() {
-  if (!registerWindowClass(kClassName, windowProc, IDC_ARROW, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1))) {
+  if (!registerWindowClass(kClassName, windowProc, IDC_ARROW,
+                           reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1))) {
     return false;
   }
-  window_ = CreateWindowExW(0, kClassName, L"zvcad", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 1024, 768,
-                            nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  window_ = CreateWindowExW(0, kClassName, L"zvcad", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
+                            1024, 768, nullptr, nullptr, GetModuleHandleW(nullptr), this);
   const bool made =
       ZV_CHECK_WIN32(window_) && view_.create(window_) && commandLine_.create(window_) &&
-      ZV_CHECK_WIN32(status_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window_,
-                                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(kStatusId)),
-                                               GetModuleHandleW(nullptr), nullptr));
+      ZV_CHECK_WIN32(status_ = CreateWindowExW(
+                         0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window_,
+                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(kStatusId)),
+                         GetModuleHandleW(nullptr), nullptr));
   // The size arrived while there were no children to place; the window may be shown
   // before another one comes.
   if (made) layout();
@@ -49,8 +54,12 @@ void MainWindow::layout() {
 
 LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_SIZE: layout(); return 0;
-    case WM_SETFOCUS: commandLine_.focusInput(); return 0;
+    case WM_SIZE:
+      layout();
+      return 0;
+    case WM_SETFOCUS:
+      commandLine_.focusInput();
+      return 0;
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE) commandLine_.focusInput();
       return 0;
@@ -59,15 +68,23 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (WindowFromPoint(cursor) == view_.window()) view_.onWheel(wParam, lParam);
       return 0;
     }
-    case WM_CLOSE: onClose_(); return 0;
-    case kScriptStep: onScriptStep_(); return 0;
-    case WM_DESTROY: PostQuitMessage(0); return 0;
-    default: return DefWindowProcW(window_, message, wParam, lParam);
+    case WM_CLOSE:
+      onClose_();
+      return 0;
+    case kScriptStep:
+      onScriptStep_();
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    default:
+      return DefWindowProcW(window_, message, wParam, lParam);
   }
 }
 
 LRESULT CALLBACK MainWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   MainWindow* self = windowOwner<MainWindow>(window, message, lParam);
   if (self && message == WM_NCCREATE) self->window_ = window;
-  return self ? self->handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+  return self ? self->handle(message, wParam, lParam)
+              : DefWindowProcW(window, message, wParam, lParam);
 }

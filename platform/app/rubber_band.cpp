@@ -5,7 +5,8 @@
 #include <vector>
 #include "zvcore_host.h"
 
-void paintRubberBand(HDC dc, const ViewTransform& view, const ZvInputRequest& request, POINT cursor) {
+void paintRubberBand(HDC dc, const ViewTransform& view, const ZvInputRequest& request,
+                     POINT cursor) {
   if (request.band == ZvInputRequest::NoBand) return;
   const POINT base = view.toPixel(request.basePoint[0], request.basePoint[1]);
   std::vector<POINT> corners;

@@ -10,4 +10,5 @@ constexpr COLORREF kRubberBandColour = RGB(128, 0, 128);
 
 // Paints the request's band (nothing when it has none) onto a picture of the drawing;
 // cursor is a client pixel.
-void paintRubberBand(HDC dc, const ViewTransform& view, const ZvInputRequest& request, POINT cursor);
+void paintRubberBand(HDC dc, const ViewTransform& view, const ZvInputRequest& request,
+                     POINT cursor);

@@ -48,9 +48,12 @@ bool capture(HWND window, Pixels& pixels) {
   bool ok = ZV_CHECK_WIN32(memoryDc && bitmap);
   if (ok) {
     HGDIOBJ previous = SelectObject(memoryDc, bitmap);
-    ok = ZV_CHECK_WIN32(BitBlt(memoryDc, 0, 0, pixels.width, pixels.height, windowDc, 0, 0, SRCCOPY));
+    ok = ZV_CHECK_WIN32(
+        BitBlt(memoryDc, 0, 0, pixels.width, pixels.height, windowDc, 0, 0, SRCCOPY));
     GdiFlush();
-    if (ok) pixels.bgrx.assign(static_cast<BYTE*>(bits), static_cast<size_t>(pixels.width) * pixels.height * 4);
+    if (ok)
+      pixels.bgrx.assign(static_cast<BYTE*>(bits),
+                         static_cast<size_t>(pixels.width) * pixels.height * 4);
     SelectObject(memoryDc, previous);
   }
   if (bitmap) DeleteObject(bitmap);
@@ -71,17 +74,21 @@ bool encodePng(const Pixels& pixels, const std::wstring& path) {
                                    IID_IWICImagingFactory, reinterpret_cast<void**>(factory.out())),
                   "CoCreateInstance(WICImagingFactory)") &&
          checkCom(factory->CreateStream(stream.out()), "CreateStream") &&
-         checkCom(stream->InitializeFromFilename(path.c_str(), GENERIC_WRITE), "InitializeFromFilename") &&
-         checkCom(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, encoder.out()), "CreateEncoder") &&
+         checkCom(stream->InitializeFromFilename(path.c_str(), GENERIC_WRITE),
+                  "InitializeFromFilename") &&
+         checkCom(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, encoder.out()),
+                  "CreateEncoder") &&
          checkCom(encoder->Initialize(stream.p, WICBitmapEncoderNoCache), "Initialize") &&
          checkCom(encoder->CreateNewFrame(frame.out(), nullptr), "CreateNewFrame") &&
          checkCom(frame->Initialize(nullptr), "Frame Initialize") &&
-         checkCom(frame->SetSize(static_cast<UINT>(pixels.width), static_cast<UINT>(pixels.height)), "SetSize") &&
+         checkCom(frame->SetSize(static_cast<UINT>(pixels.width), static_cast<UINT>(pixels.height)),
+                  "SetSize") &&
          checkCom(frame->SetPixelFormat(&format), "SetPixelFormat") &&
          // The encoder may answer with another format, which these bytes are not.
-         checkCom(IsEqualGUID(format, GUID_WICPixelFormat32bppBGR) ? S_OK : E_FAIL, "32bppBGR PNG") &&
-         checkCom(frame->WritePixels(static_cast<UINT>(pixels.height), stride, stride * pixels.height,
-                                     const_cast<BYTE*>(pixels.bgrx.data())),
+         checkCom(IsEqualGUID(format, GUID_WICPixelFormat32bppBGR) ? S_OK : E_FAIL,
+                  "32bppBGR PNG") &&
+         checkCom(frame->WritePixels(static_cast<UINT>(pixels.height), stride,
+                                     stride * pixels.height, const_cast<BYTE*>(pixels.bgrx.data())),
                   "WritePixels") &&
          checkCom(frame->Commit(), "Frame Commit") && checkCom(encoder->Commit(), "Commit");
 }
@@ -89,7 +96,8 @@ bool encodePng(const Pixels& pixels, const std::wstring& path) {
 }  // namespace
 
 bool writeWindowPng(HWND window, const std::wstring& path) {
-  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+  RedrawWindow(window, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
   Pixels pixels;
   if (!capture(window, pixels)) return false;
   return encodePng(pixels, path);

@@ -16,11 +16,11 @@ bool SessionLog::open(const std::wstring& path) {
 
 void SessionLog::append(const std::wstring& text) {
   if (file_ == INVALID_HANDLE_VALUE || text.empty()) return;
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0,
-                                       nullptr, nullptr);
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()),
+                                       nullptr, 0, nullptr, nullptr);
   std::vector<char> bytes(static_cast<size_t>(size));
-  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), bytes.data(), size, nullptr,
-                      nullptr);
+  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), bytes.data(), size,
+                      nullptr, nullptr);
   DWORD written = 0;
   if (!WriteFile(file_, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)) {
     // Reporting writes to the command line, which writes here again: stop logging first.

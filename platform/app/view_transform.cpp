@@ -10,7 +10,9 @@ constexpr double kPixelLimit = 1e7;
 // Scales kept within what doubles and GDI can show usefully.
 constexpr double kMinScale = 1e-9, kMaxScale = 1e9;
 
-long pixelOf(double value) { return static_cast<long>(std::lround(std::clamp(value, -kPixelLimit, kPixelLimit))); }
+long pixelOf(double value) {
+  return static_cast<long>(std::lround(std::clamp(value, -kPixelLimit, kPixelLimit)));
+}
 
 }  // namespace
 
@@ -47,7 +49,8 @@ void ViewTransform::pan(int dx, int dy) {
 }
 
 POINT ViewTransform::toPixel(double x, double y) const {
-  return POINT{pixelOf(width_ / 2.0 + (x - centreX_) * scale_), pixelOf(height_ / 2.0 - (y - centreY_) * scale_)};
+  return POINT{pixelOf(width_ / 2.0 + (x - centreX_) * scale_),
+               pixelOf(height_ / 2.0 - (y - centreY_) * scale_)};
 }
 
 void ViewTransform::toDrawing(POINT pixel, double point[3]) const {

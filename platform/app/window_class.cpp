@@ -2,7 +2,8 @@
 #include "window_class.h"
 #include "zvcore_host.h"
 
-bool registerWindowClass(const wchar_t* name, WNDPROC procedure, LPCWSTR cursor, HBRUSH background) {
+bool registerWindowClass(const wchar_t* name, WNDPROC procedure, LPCWSTR cursor,
+                         HBRUSH background) {
   WNDCLASSW cls{};
   cls.lpfnWndProc = procedure;
   cls.hInstance = GetModuleHandleW(nullptr);

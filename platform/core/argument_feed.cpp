@@ -28,8 +28,12 @@ bool ArgumentFeed::read(int firstType, va_list values) {
         break;
       }
       case ZV_TYPE_SHORT:
-      case ZV_TYPE_LONG: events_.push_back(textEvent(std::to_wstring(va_arg(values, int)))); break;
-      case ZV_TYPE_REAL: events_.push_back(textEvent(realText(va_arg(values, double)))); break;
+      case ZV_TYPE_LONG:
+        events_.push_back(textEvent(std::to_wstring(va_arg(values, int))));
+        break;
+      case ZV_TYPE_REAL:
+        events_.push_back(textEvent(realText(va_arg(values, double))));
+        break;
       case ZV_TYPE_POINT: {
         const double* point = va_arg(values, const double*);
         if (!point) return false;
@@ -49,7 +53,8 @@ bool ArgumentFeed::read(int firstType, va_list values) {
         events_.push_back(event);
         break;
       }
-      default: return false;
+      default:
+        return false;
     }
   }
   return true;

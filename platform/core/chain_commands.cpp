@@ -34,11 +34,14 @@ void askChain(ChainDrawing& drawing) {
     const bool canClose = points.size() >= kPointsToClose;
     zvedInitGet(0, canClose ? L"Close Undo" : L"Undo");
     const double last[3] = {points.back().x, points.back().y, points.back().z};
-    const int code = zvedGetPoint(last, canClose ? L"Specify next point or [Close/Undo]: "
-                                                 : L"Specify next point or [Undo]: ", point);
+    const int code = zvedGetPoint(
+        last,
+        canClose ? L"Specify next point or [Close/Undo]: " : L"Specify next point or [Undo]: ",
+        point);
     if (code == ZV_NORMAL) {
       if (pointOf(point) == points.back()) {
-        CommandLine::instance().message(L"The point is the previous one; a segment needs two points.");
+        CommandLine::instance().message(
+            L"The point is the previous one; a segment needs two points.");
         continue;
       }
       points.push_back(pointOf(point));

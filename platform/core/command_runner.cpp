@@ -21,7 +21,8 @@ std::vector<ZvCommandRun> journal;
 constexpr size_t kJournalKept = 10000;
 
 void addToJournal(ZvCommandRun entry) {
-  if (journal.size() >= kJournalKept) journal.erase(journal.begin(), journal.begin() + kJournalKept / 2);
+  if (journal.size() >= kJournalKept)
+    journal.erase(journal.begin(), journal.begin() + kJournalKept / 2);
   journal.push_back(std::move(entry));
 }
 

@@ -18,8 +18,12 @@ class RegisteredCommand : public ZvEdCommand {
  public:
   RegisteredCommand(std::wstring group, std::wstring global, std::wstring local, int flags,
                     ZvRxFunctionPtr function, int fcode)
-      : group_(std::move(group)), global_(std::move(global)), local_(std::move(local)),
-        flags_(flags), function_(function), fcode_(fcode) {}
+      : group_(std::move(group)),
+        global_(std::move(global)),
+        local_(std::move(local)),
+        flags_(flags),
+        function_(function),
+        fcode_(fcode) {}
 
   const wchar_t* globalName() const override { return global_.c_str(); }
   const wchar_t* localName() const override { return local_.c_str(); }
@@ -66,7 +70,8 @@ class CommandStack : public ZvEdCommandStack {
     }
     if (findGlobal(globalName)) {
       zvcoreReportProblem((L"The command " + zvcore::upperName(globalName) +
-                           L" already exists and was not registered again.").c_str());
+                           L" already exists and was not registered again.")
+                              .c_str());
       return ZV_ERROR;
     }
     const std::wstring local = localName && *localName ? localName : globalName;
@@ -122,7 +127,8 @@ class CommandStack : public ZvEdCommandStack {
   }
 
   void removeAllBut(const wchar_t* group) {
-    eraseIf([group](const RegisteredCommand& c) { return !zvcore::sameName(c.groupName(), group); });
+    eraseIf(
+        [group](const RegisteredCommand& c) { return !zvcore::sameName(c.groupName(), group); });
   }
 
  private:

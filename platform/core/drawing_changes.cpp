@@ -37,8 +37,8 @@ bool appendToDrawing(std::unique_ptr<ZvDbEntity> entity, ZvDbObjectId* id) {
   entity->setColorIndex(ZVDB_COLOR_BYLAYER);
   const ZvDb::Status status = database->appendEntity(std::move(entity), id);
   if (status != ZvDb::kOk) {
-    CommandLine::instance().message(L"The drawing refused the new object (status " + std::to_wstring(status) +
-                                    L").");
+    CommandLine::instance().message(L"The drawing refused the new object (status " +
+                                    std::to_wstring(status) + L").");
   }
   return status == ZvDb::kOk;
 }

@@ -37,8 +37,12 @@ void report(const std::wstring& text) { zvcoreReportProblem(text.c_str()); }
 
 class DynamicLinker : public ZvRxDynamicLinker {
  public:
-  bool unlockModule(void* appHandle) override { return setFlag(appHandle, &LoadedModule::unlocked, true); }
-  bool lockModule(void* appHandle) override { return setFlag(appHandle, &LoadedModule::unlocked, false); }
+  bool unlockModule(void* appHandle) override {
+    return setFlag(appHandle, &LoadedModule::unlocked, true);
+  }
+  bool lockModule(void* appHandle) override {
+    return setFlag(appHandle, &LoadedModule::unlocked, false);
+  }
   bool registerMultiDocumentModule(void* appHandle) override {
     return setFlag(appHandle, &LoadedModule::multiDocument, true);
   }
@@ -135,14 +139,16 @@ class DynamicLinker : public ZvRxDynamicLinker {
     const auto getApiVersion = reinterpret_cast<zvcore::GetApiVersionFunction>(
         reinterpret_cast<void*>(GetProcAddress(module.handle, "zvrxGetApiVersion")));
     if (!getApiVersion || zvcore::apiVersionAccepted(getApiVersion)) return true;
-    report(module.shownName + L" failed the programming-interface version check and was not loaded.");
+    report(module.shownName +
+           L" failed the programming-interface version check and was not loaded.");
     return false;
   }
 
   bool findEntryPoint(LoadedModule& module, bool printErrors) {
     module.entry = reinterpret_cast<EntryPoint>(
         reinterpret_cast<void*>(GetProcAddress(module.handle, "zvrxEntryPoint")));
-    if (!module.entry && printErrors) report(module.shownName + L" has no zvrxEntryPoint and is no module.");
+    if (!module.entry && printErrors)
+      report(module.shownName + L" has no zvrxEntryPoint and is no module.");
     return module.entry != nullptr;
   }
 

@@ -39,7 +39,8 @@ bool isOnLockedLayer(const ZvDbObjectId& id) {
   ZvDbEntity* entity = nullptr;
   if (zvdbOpenObject(entity, id, ZvDb::kForRead) != ZvDb::kOk) return false;
   ZvDbLayerTableRecord* layer = nullptr;
-  const bool locked = zvdbOpenObject(layer, entity->layerId(), ZvDb::kForRead) == ZvDb::kOk && layer->isLocked();
+  const bool locked =
+      zvdbOpenObject(layer, entity->layerId(), ZvDb::kForRead) == ZvDb::kOk && layer->isLocked();
   if (layer) layer->close();
   entity->close();
   return locked;
@@ -59,7 +60,8 @@ void eraseCommand() {
       eraseFromDrawing(id);
     }
   }
-  if (locked > 0) CommandLine::instance().message(std::to_wstring(locked) + L" object(s) on a locked layer.");
+  if (locked > 0)
+    CommandLine::instance().message(std::to_wstring(locked) + L" object(s) on a locked layer.");
   // Grips stay only on what is still there.
   prunePickfirst();
 }

@@ -44,14 +44,16 @@ std::wstring fullPath(const std::wstring& path) {
 
 bool losesWhatWasLeftOut(const ZvDbDatabase& database, const std::wstring& path) {
   return partlyReadSerial == database.serial() &&
-         CompareStringOrdinal(fullPath(path).c_str(), -1, partlyReadFile.c_str(), -1, TRUE) == CSTR_EQUAL;
+         CompareStringOrdinal(fullPath(path).c_str(), -1, partlyReadFile.c_str(), -1, TRUE) ==
+             CSTR_EQUAL;
 }
 
 // Yes overwrites; No, Enter and a cancelled prompt keep the file.
 bool overwriteIsConfirmed(const std::wstring& path) {
   zvedInitGet(0, L"Yes No");
-  const std::wstring prompt = L"Saving over " + path +
-                              L" loses what was left out of it on opening. Overwrite it? [Yes/No] <No>: ";
+  const std::wstring prompt =
+      L"Saving over " + path +
+      L" loses what was left out of it on opening. Overwrite it? [Yes/No] <No>: ";
   wchar_t answer[133] = L"";
   return zvedGetKword(prompt.c_str(), answer) == ZV_NORMAL && std::wstring(answer) == L"Yes";
 }
@@ -60,7 +62,8 @@ bool overwriteIsConfirmed(const std::wstring& path) {
 std::wstring withDxfExtension(const std::wstring& name) {
   const size_t folderEnd = name.find_last_of(L"\\/:");
   const size_t dot = name.find_last_of(L'.');
-  const bool hasExtension = dot != std::wstring::npos && (folderEnd == std::wstring::npos || dot > folderEnd);
+  const bool hasExtension =
+      dot != std::wstring::npos && (folderEnd == std::wstring::npos || dot > folderEnd);
   return hasExtension ? name : name + L".dxf";
 }
 
@@ -95,7 +98,8 @@ void openDrawing(const std::wstring& path) {
   partlyReadFile = fullPath(path);
   const size_t count = opened->entityIds().size();
   zvdbHostApplicationServices()->replaceWorkingDatabase(std::move(opened));
-  CommandLine::instance().message(L"Opened " + path + L": " + std::to_wstring(count) + L" objects.");
+  CommandLine::instance().message(L"Opened " + path + L": " + std::to_wstring(count) +
+                                  L" objects.");
 }
 
 }  // namespace
@@ -107,7 +111,8 @@ void openCommand() {
     return;
   }
   wchar_t name[MAX_PATH];
-  if (zvedGetString(L"Enter name of drawing to open: ", name, MAX_PATH) != ZV_NORMAL || !*name) return;
+  if (zvedGetString(L"Enter name of drawing to open: ", name, MAX_PATH) != ZV_NORMAL || !*name)
+    return;
   openDrawing(withDxfExtension(name));
 }
 

@@ -35,7 +35,8 @@ void setvarCommand() {
     }
     if (event.text == L"?") return Outcome{ZV_KEYWORD, L""};
     chosen = findVariable(event.text);
-    return chosen ? Outcome{} : Outcome::refused(L"Unknown variable name \"" + upperName(event.text) + L"\".");
+    return chosen ? Outcome{}
+                  : Outcome::refused(L"Unknown variable name \"" + upperName(event.text) + L"\".");
   });
   if (code == ZV_KEYWORD) listVariables();
   if (code == ZV_NORMAL) editVariable(*chosen);
@@ -65,24 +66,15 @@ struct HostCommand {
 };
 
 const HostCommand kHostCommands[] = {
-    {L"SETVAR", ZV_CMD_MODAL, setvarCommand},
-    {L"APPLOAD", ZV_CMD_MODAL, apploadCommand},
-    {L"QUIT", ZV_CMD_MODAL, quitCommand},
-    {L"OPEN", ZV_CMD_MODAL, openCommand},
-    {L"SAVE", ZV_CMD_MODAL, saveCommand},
-    {L"LINE", ZV_CMD_MODAL, lineCommand},
-    {L"PLINE", ZV_CMD_MODAL, plineCommand},
-    {L"CIRCLE", ZV_CMD_MODAL, circleCommand},
-    {L"ARC", ZV_CMD_MODAL, arcCommand},
-    {L"TEXT", ZV_CMD_MODAL, textCommand},
-    {L"POINT", ZV_CMD_MODAL, pointCommand},
-    {L"ERASE", ZV_CMD_USEPICKSET, eraseCommand},
-    {L"SELECT", ZV_CMD_MODAL, selectCommand},
-    {L"UNDO", ZV_CMD_MODAL, undoCommand},
-    {L"REDO", ZV_CMD_MODAL, redoCommand},
-    {L"LAYER", ZV_CMD_MODAL, layerCommand},
-    {L"LIMITS", ZV_CMD_MODAL, limitsCommand},
-    {L"ZOOM", ZV_CMD_MODAL, zoomCommand},
+    {L"SETVAR", ZV_CMD_MODAL, setvarCommand}, {L"APPLOAD", ZV_CMD_MODAL, apploadCommand},
+    {L"QUIT", ZV_CMD_MODAL, quitCommand},     {L"OPEN", ZV_CMD_MODAL, openCommand},
+    {L"SAVE", ZV_CMD_MODAL, saveCommand},     {L"LINE", ZV_CMD_MODAL, lineCommand},
+    {L"PLINE", ZV_CMD_MODAL, plineCommand},   {L"CIRCLE", ZV_CMD_MODAL, circleCommand},
+    {L"ARC", ZV_CMD_MODAL, arcCommand},       {L"TEXT", ZV_CMD_MODAL, textCommand},
+    {L"POINT", ZV_CMD_MODAL, pointCommand},   {L"ERASE", ZV_CMD_USEPICKSET, eraseCommand},
+    {L"SELECT", ZV_CMD_MODAL, selectCommand}, {L"UNDO", ZV_CMD_MODAL, undoCommand},
+    {L"REDO", ZV_CMD_MODAL, redoCommand},     {L"LAYER", ZV_CMD_MODAL, layerCommand},
+    {L"LIMITS", ZV_CMD_MODAL, limitsCommand}, {L"ZOOM", ZV_CMD_MODAL, zoomCommand},
 };
 
 }  // namespace

@@ -9,24 +9,32 @@
 ZVRX_DEFINE_MEMBERS(ZvRxVariable, ZvRxObject)
 ZVRX_DEFINE_MEMBERS(ZvRxVariableReactor, ZvRxObject)
 
-void ZvRxVariableReactor::onValueChanging(const ZvRxVariable*, const ZvRxVariableChangingEventArgs*) {}
-void ZvRxVariableReactor::onValueChanged(const ZvRxVariable*, const ZvRxVariableChangedEventArgs*) {}
+void ZvRxVariableReactor::onValueChanging(const ZvRxVariable*,
+                                          const ZvRxVariableChangingEventArgs*) {}
+void ZvRxVariableReactor::onValueChanged(const ZvRxVariable*, const ZvRxVariableChangedEventArgs*) {
+}
 
 namespace zvcore {
 
 bool sameValue(const resbuf& a, const resbuf& b) {
   if (a.restype != b.restype) return false;
   switch (a.restype) {
-    case ZV_TYPE_SHORT: return a.value.shortValue == b.value.shortValue;
-    case ZV_TYPE_LONG: return a.value.longValue == b.value.longValue;
-    case ZV_TYPE_REAL: return a.value.real == b.value.real;
+    case ZV_TYPE_SHORT:
+      return a.value.shortValue == b.value.shortValue;
+    case ZV_TYPE_LONG:
+      return a.value.longValue == b.value.longValue;
+    case ZV_TYPE_REAL:
+      return a.value.real == b.value.real;
     case ZV_TYPE_POINT:
       return std::equal(a.value.point, a.value.point + 3, b.value.point);
-    default: return false;
+    default:
+      return false;
   }
 }
 
-HostVariable::HostVariable(const VariableDefinition& definition) : definition_(definition) { reset(); }
+HostVariable::HostVariable(const VariableDefinition& definition) : definition_(definition) {
+  reset();
+}
 
 void HostVariable::reset() {
   reactors_.clear();
@@ -34,9 +42,15 @@ void HostVariable::reset() {
   resbuf value{};
   value.restype = definition_.type;
   switch (definition_.type) {
-    case ZV_TYPE_SHORT: value.value.shortValue = static_cast<short>(definition_.defaultValue[0]); break;
-    case ZV_TYPE_LONG: value.value.longValue = static_cast<int>(definition_.defaultValue[0]); break;
-    case ZV_TYPE_REAL: value.value.real = definition_.defaultValue[0]; break;
+    case ZV_TYPE_SHORT:
+      value.value.shortValue = static_cast<short>(definition_.defaultValue[0]);
+      break;
+    case ZV_TYPE_LONG:
+      value.value.longValue = static_cast<int>(definition_.defaultValue[0]);
+      break;
+    case ZV_TYPE_REAL:
+      value.value.real = definition_.defaultValue[0];
+      break;
     case ZV_TYPE_POINT:
       value.value.point[0] = definition_.defaultValue[0];
       value.value.point[1] = definition_.defaultValue[1];
@@ -82,10 +96,17 @@ bool HostVariable::convert(const resbuf& in, resbuf& out) const {
   }
   double number;
   switch (in.restype) {
-    case ZV_TYPE_SHORT: number = in.value.shortValue; break;
-    case ZV_TYPE_LONG: number = in.value.longValue; break;
-    case ZV_TYPE_REAL: number = in.value.real; break;
-    default: return false;
+    case ZV_TYPE_SHORT:
+      number = in.value.shortValue;
+      break;
+    case ZV_TYPE_LONG:
+      number = in.value.longValue;
+      break;
+    case ZV_TYPE_REAL:
+      number = in.value.real;
+      break;
+    default:
+      return false;
   }
   if (!std::isfinite(number)) return false;
   if (definition_.type == ZV_TYPE_REAL) {
@@ -94,8 +115,10 @@ bool HostVariable::convert(const resbuf& in, resbuf& out) const {
   }
   if (number != std::floor(number)) return false;
   const bool bounded = definition_.minimum != definition_.maximum;
-  const double low = bounded ? definition_.minimum : (definition_.type == ZV_TYPE_SHORT ? -32768.0 : -2147483648.0);
-  const double high = bounded ? definition_.maximum : (definition_.type == ZV_TYPE_SHORT ? 32767.0 : 2147483647.0);
+  const double low = bounded ? definition_.minimum
+                             : (definition_.type == ZV_TYPE_SHORT ? -32768.0 : -2147483648.0);
+  const double high =
+      bounded ? definition_.maximum : (definition_.type == ZV_TYPE_SHORT ? 32767.0 : 2147483647.0);
   if (number < low || number > high) return false;
   if (definition_.type == ZV_TYPE_SHORT) {
     out.value.shortValue = static_cast<short>(number);

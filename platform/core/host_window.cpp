@@ -26,11 +26,13 @@ int zvedHelp(const wchar_t* helpFile, const wchar_t* topic, int command) {
   lastHelp.command = command;
   ++lastHelp.count;
   if (!helpViewer) {
-    zvcoreReportProblem((L"Help for \"" + lastHelp.topic + L"\" cannot be shown: no help viewer.").c_str());
+    zvcoreReportProblem(
+        (L"Help for \"" + lastHelp.topic + L"\" cannot be shown: no help viewer.").c_str());
     return ZV_ERROR;
   }
   // The viewer reports its own problems (a missing file or topic).
-  return helpViewer(lastHelp.helpFile.c_str(), lastHelp.topic.c_str(), command) ? ZV_NORMAL : ZV_ERROR;
+  return helpViewer(lastHelp.helpFile.c_str(), lastHelp.topic.c_str(), command) ? ZV_NORMAL
+                                                                                : ZV_ERROR;
 }
 
 namespace zvcore {

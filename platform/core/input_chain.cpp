@@ -24,10 +24,14 @@ ZvInputSource* sourceForNextEvent() {
 std::wstring responseText(const ZvInputEvent& event) {
   switch (event.kind) {
     case ZvInputEvent::Line:
-    case ZvInputEvent::Key: return event.text;
-    case ZvInputEvent::Point: return zvcore::pointText(event.point);
-    case ZvInputEvent::Escape: return L"*Cancel*";
-    case ZvInputEvent::RightClick: return L"";
+    case ZvInputEvent::Key:
+      return event.text;
+    case ZvInputEvent::Point:
+      return zvcore::pointText(event.point);
+    case ZvInputEvent::Escape:
+      return L"*Cancel*";
+    case ZvInputEvent::RightClick:
+      return L"";
     case ZvInputEvent::SelectionSet: {
       wchar_t buffer[80];
       swprintf(buffer, 80, L"<selection set %lld %lld>", event.set[0], event.set[1]);

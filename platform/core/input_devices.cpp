@@ -18,7 +18,8 @@ int zvediReadInputDevices(int, int* kind, resbuf* value) {
     const std::optional<ZvInputEvent> event = reader.read();
     if (!event) return ZV_ERROR;
     switch (event->kind) {
-      case ZvInputEvent::Escape: return ZV_CANCEL;
+      case ZvInputEvent::Escape:
+        return ZV_CANCEL;
       case ZvInputEvent::Line:
       case ZvInputEvent::Key:
         // An empty line is Enter; of a typed line the first character counts.

@@ -23,7 +23,8 @@ std::wstring missing(const std::wstring& name) { return L"Cannot find layer \"" 
 template <ZvDb::Status (ZvDbLayerTableRecord::*Setter)(bool), bool Value>
 std::wstring changeFlag(ZvDbDatabase& database, const std::wstring& name) {
   ZvDbLayerTableRecord* layer = nullptr;
-  if (zvdbOpenObject(layer, database.layerId(name), ZvDb::kForWrite) != ZvDb::kOk) return missing(name);
+  if (zvdbOpenObject(layer, database.layerId(name), ZvDb::kForWrite) != ZvDb::kOk)
+    return missing(name);
   (layer->*Setter)(Value);
   layer->close();
   return L"";
@@ -37,7 +38,8 @@ std::wstring offLayer(ZvDbDatabase& database, const std::wstring& name) {
 
 std::wstring setLayer(ZvDbDatabase& database, const std::wstring& name) {
   ZvDbLayerTableRecord* layer = nullptr;
-  if (zvdbOpenObject(layer, database.layerId(name), ZvDb::kForRead) != ZvDb::kOk) return missing(name);
+  if (zvdbOpenObject(layer, database.layerId(name), ZvDb::kForRead) != ZvDb::kOk)
+    return missing(name);
   const bool frozen = layer->isFrozen();
   const std::wstring actualName = layer->name();
   layer->close();
@@ -48,9 +50,11 @@ std::wstring setLayer(ZvDbDatabase& database, const std::wstring& name) {
 
 std::wstring makeLayer(ZvDbDatabase& database, const std::wstring& name) {
   if (database.layerId(name).isNull()) {
-    if (!ZvDbLayerTableRecord::isUsableName(name)) return L"\"" + name + L"\" is not a usable layer name.";
+    if (!ZvDbLayerTableRecord::isUsableName(name))
+      return L"\"" + name + L"\" is not a usable layer name.";
     const ZvDb::Status status = database.addLayer(std::make_unique<ZvDbLayerTableRecord>(name));
-    if (status != ZvDb::kOk) return L"The layer could not be made (status " + std::to_wstring(status) + L").";
+    if (status != ZvDb::kOk)
+      return L"The layer could not be made (status " + std::to_wstring(status) + L").";
   }
   return setLayer(database, name);
 }
@@ -64,9 +68,12 @@ struct LayerOption {
 const LayerOption kOptions[] = {
     {L"Make", L"Enter name for new layer (becomes the current layer): ", makeLayer},
     {L"Set", L"Enter layer name to make current: ", setLayer},
-    {L"LOck", L"Enter name of layer to lock: ", changeFlag<&ZvDbLayerTableRecord::setIsLocked, true>},
-    {L"Unlock", L"Enter name of layer to unlock: ", changeFlag<&ZvDbLayerTableRecord::setIsLocked, false>},
-    {L"ON", L"Enter name of layer to turn on: ", changeFlag<&ZvDbLayerTableRecord::setIsOff, false>},
+    {L"LOck", L"Enter name of layer to lock: ",
+     changeFlag<&ZvDbLayerTableRecord::setIsLocked, true>},
+    {L"Unlock", L"Enter name of layer to unlock: ",
+     changeFlag<&ZvDbLayerTableRecord::setIsLocked, false>},
+    {L"ON", L"Enter name of layer to turn on: ",
+     changeFlag<&ZvDbLayerTableRecord::setIsOff, false>},
     {L"OFF", L"Enter name of layer to turn off: ", offLayer},
 };
 
@@ -81,7 +88,8 @@ const LayerOption* optionOf(const wchar_t* keyword) {
 bool runOneOption(ZvDbDatabase& database) {
   zvedInitGet(0, L"Make Set LOck Unlock ON OFF");
   wchar_t keyword[133] = L"";
-  if (zvedGetKword(L"Enter an option [Make/Set/LOck/Unlock/ON/OFF]: ", keyword) != ZV_NORMAL) return false;
+  if (zvedGetKword(L"Enter an option [Make/Set/LOck/Unlock/ON/OFF]: ", keyword) != ZV_NORMAL)
+    return false;
   const LayerOption* option = optionOf(keyword);
   wchar_t name[MAX_PATH];
   if (!option || zvedGetString(option->namePrompt, name, MAX_PATH) != ZV_NORMAL) return false;

@@ -43,9 +43,11 @@ void switchLimitCheck(const wchar_t* keyword) {
 
 // The corner typed or picked, the current one kept on Enter; the prompt's result code
 // otherwise. The new limits may lie outside the old ones, so no limit check.
-int askCorner(const double* base, const std::wstring& promptStart, const double current[3], double corner[3]) {
+int askCorner(const double* base, const std::wstring& promptStart, const double current[3],
+              double corner[3]) {
   const std::wstring prompt = promptStart + L" <" + cornerText(current) + L">: ";
-  const int code = base ? zvedGetCorner(base, prompt.c_str(), corner) : zvedGetPoint(nullptr, prompt.c_str(), corner);
+  const int code = base ? zvedGetCorner(base, prompt.c_str(), corner)
+                        : zvedGetPoint(nullptr, prompt.c_str(), corner);
   if (code != ZV_NONE) return code;
   for (int i = 0; i < 3; ++i) corner[i] = current[i];
   return ZV_NORMAL;
@@ -72,7 +74,9 @@ void limitsCommand() {
   zvedInitGet(ZV_INIT_NOLIM, nullptr);
   if (askCorner(low, L"Specify upper right corner", upperRight, high) != ZV_NORMAL) return;
   if (!(high[0] > low[0] && high[1] > low[1])) {
-    refuseCommand(L"The upper right corner must lie above and to the right of the lower left one; the limits stay.");
+    refuseCommand(
+        L"The upper right corner must lie above and to the right of the lower left one; the limits "
+        L"stay.");
     return;
   }
   writeCorner(L"LIMMIN", low);

@@ -29,7 +29,8 @@ std::wstring fullPath(const std::wstring& path) {
 std::wstring applicationFolder() {
   std::vector<wchar_t> buffer(MAX_PATH);
   for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    const DWORD length =
+        GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
     if (!zvcoreCheckWin32(length != 0, "GetModuleFileNameW", __FILE__, __LINE__)) return L".";
     if (length < buffer.size()) {
       std::wstring path(buffer.data(), length);

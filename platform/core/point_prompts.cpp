@@ -17,7 +17,8 @@ const double kTwoPi = 6.283185307179586;
 bool outsideLimits(const double point[3]) {
   if (ShareZVSysVar::getLIMCHECK() == 0) return false;
   resbuf low{}, high{};
-  if (zvedGetVar(L"LIMMIN", &low) != ZV_NORMAL || zvedGetVar(L"LIMMAX", &high) != ZV_NORMAL) return false;
+  if (zvedGetVar(L"LIMMIN", &low) != ZV_NORMAL || zvedGetVar(L"LIMMAX", &high) != ZV_NORMAL)
+    return false;
   return point[0] < low.value.point[0] || point[1] < low.value.point[1] ||
          point[0] > high.value.point[0] || point[1] > high.value.point[1];
 }
@@ -45,7 +46,8 @@ int askPoint(const double* basePoint, const wchar_t* prompt, double* result,
   double point[3];
   const int code = zvcore::askUntilAnswered(reader, true, [&](const ZvInputEvent& event) {
     if (!pointOf(event, point)) return Outcome::refused(L"Invalid point.");
-    if (reader.allows(ZV_INIT_NOLIM) && outsideLimits(point)) return Outcome::refused(L"**Outside limits");
+    if (reader.allows(ZV_INIT_NOLIM) && outsideLimits(point))
+      return Outcome::refused(L"**Outside limits");
     return Outcome{};
   });
   if (code == ZV_NORMAL) {

@@ -1,8 +1,7 @@
 // The run-time class system: class descriptions and the root object.
 #include "zvcore_rx.h"
 
-ZvRxClass::ZvRxClass(const wchar_t* name, const ZvRxClass* parent)
-    : name_(name), parent_(parent) {}
+ZvRxClass::ZvRxClass(const wchar_t* name, const ZvRxClass* parent) : name_(name), parent_(parent) {}
 
 bool ZvRxClass::isDerivedFrom(const ZvRxClass* other) const {
   for (const ZvRxClass* cls = this; cls; cls = cls->parent_) {

@@ -22,7 +22,8 @@ struct ArcThrough {
 
 // The arc from a through b to c, as the database keeps arcs (counter-clockwise from the
 // start angle); nothing when the points lie on one line or two of them coincide.
-std::optional<ArcThrough> arcThrough(const ZvGePoint3d& a, const ZvGePoint3d& b, const ZvGePoint3d& c) {
+std::optional<ArcThrough> arcThrough(const ZvGePoint3d& a, const ZvGePoint3d& b,
+                                     const ZvGePoint3d& c) {
   const double bx = b.x - a.x, by = b.y - a.y, cx = c.x - a.x, cy = c.y - a.y;
   const double turn = bx * cy - by * cx;
   // Relative to the sides, so that the test does not depend on the drawing's size.
@@ -61,7 +62,8 @@ void arcCommand() {
     refuseCommand(L"The three points lie on one line; no arc was made.");
     return;
   }
-  appendToDrawing(std::make_unique<ZvDbArc>(arc->center, arc->radius, arc->startAngle, arc->endAngle));
+  appendToDrawing(
+      std::make_unique<ZvDbArc>(arc->center, arc->radius, arc->startAngle, arc->endAngle));
 }
 
 void textCommand() {

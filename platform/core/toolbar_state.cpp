@@ -16,7 +16,8 @@ constexpr int kShowOrHide = 2;
 
 int zvcoreRecordToolbarCall(int command, int newState, void* data) {
   calls.push_back(ZvToolbarCall{command, newState, data});
-  if (command != kShowOrHide || (newState != ZV_TOOLBAR_SHOWN && newState != ZV_TOOLBAR_HIDDEN)) return 0;
+  if (command != kShowOrHide || (newState != ZV_TOOLBAR_SHOWN && newState != ZV_TOOLBAR_HIDDEN))
+    return 0;
   state = newState;
   if (listener) listener(state);
   return 1;

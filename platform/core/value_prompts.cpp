@@ -31,7 +31,8 @@ int zvedGetInt(const wchar_t* prompt, int* result) {
   zvcore::PromptReader reader(prompt);
   long long value = 0;
   const int code = zvcore::askUntilAnswered(reader, true, [&](const ZvInputEvent& event) {
-    if (!isText(event) || !zvcore::parseInteger(event.text, value) || value < -32768 || value > 32767) {
+    if (!isText(event) || !zvcore::parseInteger(event.text, value) || value < -32768 ||
+        value > 32767) {
       return Outcome::refused(L"Requires an integer between -32768 and 32767.");
     }
     const std::wstring sign = zvcore::signRefusal(reader, static_cast<double>(value));
@@ -58,7 +59,8 @@ int zvedGetString(const wchar_t* prompt, wchar_t* result, int resultSize) {
   const int code = zvcore::askUntilAnswered(reader, false, [&](const ZvInputEvent& event) {
     if (event.kind == ZvInputEvent::RightClick) return Outcome{};
     if (!isText(event)) return Outcome::refused(L"Requires text.");
-    if (static_cast<int>(event.text.size()) >= resultSize) return Outcome::refused(L"The text is too long.");
+    if (static_cast<int>(event.text.size()) >= resultSize)
+      return Outcome::refused(L"The text is too long.");
     text = event.text;
     return Outcome{};
   });

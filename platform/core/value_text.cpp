@@ -25,7 +25,8 @@ std::vector<std::wstring> splitCommas(const std::wstring& text) {
   size_t start = 0;
   for (;;) {
     const size_t comma = text.find(L',', start);
-    parts.push_back(text.substr(start, comma == std::wstring::npos ? std::wstring::npos : comma - start));
+    parts.push_back(
+        text.substr(start, comma == std::wstring::npos ? std::wstring::npos : comma - start));
     if (comma == std::wstring::npos) return parts;
     start = comma + 1;
   }

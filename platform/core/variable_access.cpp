@@ -17,10 +17,14 @@ double number(const wchar_t* name) {
   resbuf value{};
   if (zvedGetVar(name, &value) != ZV_NORMAL) return 0.0;
   switch (value.restype) {
-    case ZV_TYPE_SHORT: return value.value.shortValue;
-    case ZV_TYPE_LONG: return value.value.longValue;
-    case ZV_TYPE_REAL: return value.value.real;
-    default: return 0.0;
+    case ZV_TYPE_SHORT:
+      return value.value.shortValue;
+    case ZV_TYPE_LONG:
+      return value.value.longValue;
+    case ZV_TYPE_REAL:
+      return value.value.real;
+    default:
+      return 0.0;
   }
 }
 

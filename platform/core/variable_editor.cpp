@@ -24,7 +24,8 @@ bool valueFromText(const HostVariable& variable, const std::wstring& text, resbu
   switch (variable.definition().form) {
     case ValueForm::Integer: {
       long long number;
-      if (!parseInteger(text, number) || number < -2147483648LL || number > 2147483647LL) return false;
+      if (!parseInteger(text, number) || number < -2147483648LL || number > 2147483647LL)
+        return false;
       value.restype = ZV_TYPE_LONG;
       value.value.longValue = static_cast<int>(number);
       return true;
@@ -51,10 +52,14 @@ std::wstring valueText(const HostVariable& variable) {
   variable.getValue(&value);
   switch (variable.definition().form) {
     case ValueForm::Integer:
-      return std::to_wstring(value.restype == ZV_TYPE_SHORT ? value.value.shortValue : value.value.longValue);
-    case ValueForm::Real: return realText(value.value.real);
-    case ValueForm::Angle: return angleValueText(value.value.real);
-    case ValueForm::Point: return realText(value.value.point[0]) + L"," + realText(value.value.point[1]);
+      return std::to_wstring(value.restype == ZV_TYPE_SHORT ? value.value.shortValue
+                                                            : value.value.longValue);
+    case ValueForm::Real:
+      return realText(value.value.real);
+    case ValueForm::Angle:
+      return angleValueText(value.value.real);
+    case ValueForm::Point:
+      return realText(value.value.point[0]) + L"," + realText(value.value.point[1]);
   }
   return L"";
 }
@@ -70,14 +75,16 @@ void editVariable(HostVariable& variable) {
   askUntilAnswered(reader, true, [&variable](const ZvInputEvent& event) {
     resbuf value{};
     const bool isText = event.kind == ZvInputEvent::Line || event.kind == ZvInputEvent::Key;
-    const bool isPoint = event.kind == ZvInputEvent::Point && variable.definition().form == ValueForm::Point;
+    const bool isPoint =
+        event.kind == ZvInputEvent::Point && variable.definition().form == ValueForm::Point;
     if (isPoint) {
       value.restype = ZV_TYPE_POINT;
       std::copy(event.point, event.point + 3, value.value.point);
     } else if (!isText || !valueFromText(variable, event.text, value)) {
       return Outcome::refused(L"Invalid value for " + upperName(variable.name()) + L".");
     }
-    if (variable.setValue(&value) != ZV_NORMAL) return Outcome::refused(rangeText(variable.definition()));
+    if (variable.setValue(&value) != ZV_NORMAL)
+      return Outcome::refused(rangeText(variable.definition()));
     return Outcome{};
   });
 }

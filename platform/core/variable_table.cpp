@@ -14,13 +14,21 @@ using zvcore::ValueForm;
 using zvcore::VariableDefinition;
 
 template <short zvdb::DrawingHeader::*Field>
-void loadShort(resbuf& value) { value.value.shortValue = zvdbWorkingHeader().*Field; }
+void loadShort(resbuf& value) {
+  value.value.shortValue = zvdbWorkingHeader().*Field;
+}
 template <short zvdb::DrawingHeader::*Field>
-void storeShort(const resbuf& value) { zvdbWorkingHeader().*Field = value.value.shortValue; }
+void storeShort(const resbuf& value) {
+  zvdbWorkingHeader().*Field = value.value.shortValue;
+}
 template <double zvdb::DrawingHeader::*Field>
-void loadReal(resbuf& value) { value.value.real = zvdbWorkingHeader().*Field; }
+void loadReal(resbuf& value) {
+  value.value.real = zvdbWorkingHeader().*Field;
+}
 template <double zvdb::DrawingHeader::*Field>
-void storeReal(const resbuf& value) { zvdbWorkingHeader().*Field = value.value.real; }
+void storeReal(const resbuf& value) {
+  zvdbWorkingHeader().*Field = value.value.real;
+}
 template <double (zvdb::DrawingHeader::*Field)[2]>
 void loadPoint(resbuf& value) {
   value.value.point[0] = (zvdbWorkingHeader().*Field)[0];
@@ -36,6 +44,7 @@ void storePoint(const resbuf& value) {
 using H = zvdb::DrawingHeader;
 
 // minimum == maximum: any value of the type.
+// clang-format off
 const VariableDefinition kVariables[] = {
     {L"ANGBASE", ZV_TYPE_REAL, ValueForm::Angle, {0, 0}, false, 0, 0,
      loadReal<&H::angbase>, storeReal<&H::angbase>},
@@ -69,6 +78,7 @@ const VariableDefinition kVariables[] = {
     // so that the engine's watchers can tell other states apart.
     {L"ARRAYEDITSTATE", ZV_TYPE_SHORT, ValueForm::Integer, {0, 0}, false, 0, 0, nullptr, nullptr},
 };
+// clang-format on
 
 std::vector<std::unique_ptr<zvcore::HostVariable>>& variables() {
   static std::vector<std::unique_ptr<zvcore::HostVariable>> all = [] {

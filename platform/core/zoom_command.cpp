@@ -19,7 +19,8 @@ namespace {
 void fitView(const double* window) {
   static const UINT zoomMessage = RegisterWindowMessageW(L"ZvDrawingViewZoom");
   HWND view = zvedGetMorvDwgView();
-  if (!view || !zoomMessage || SendMessageW(view, zoomMessage, 0, reinterpret_cast<LPARAM>(window)) != 1) {
+  if (!view || !zoomMessage ||
+      SendMessageW(view, zoomMessage, 0, reinterpret_cast<LPARAM>(window)) != 1) {
     refuseCommand(L"There is no drawing view to zoom.");
   }
 }
@@ -41,7 +42,8 @@ void zoomWindow(const double first[3]) {
 void zoomCommand() {
   zvedInitGet(0, L"Extents Window");
   double corner[3];
-  const int code = zvedGetPoint(nullptr, L"Specify corner of window or [Extents/Window] <Extents>: ", corner);
+  const int code =
+      zvedGetPoint(nullptr, L"Specify corner of window or [Extents/Window] <Extents>: ", corner);
   if (code == ZV_NORMAL) {
     zoomWindow(corner);
     return;
@@ -50,7 +52,8 @@ void zoomCommand() {
   if (code == ZV_KEYWORD) zvedGetInput(keyword);
   if (code == ZV_NONE || keyword[0] == L'E') {
     fitView(nullptr);
-  } else if (keyword[0] == L'W' && zvedGetPoint(nullptr, L"Specify first corner: ", corner) == ZV_NORMAL) {
+  } else if (keyword[0] == L'W' &&
+             zvedGetPoint(nullptr, L"Specify first corner: ", corner) == ZV_NORMAL) {
     zoomWindow(corner);
   }
 }

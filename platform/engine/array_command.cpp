@@ -1,7 +1,7 @@
 // -ARRAY: "Select objects:", the type of array, its prompts, then every copy at once.
 // Nothing is made until every answer is in; a count of items past MAXARRAY is refused
-// where it is given, and an array that does not fit in memory leaves nothing behind. Objects on locked layers are left out of the
-// array (with a message) and the rest are arrayed.
+// where it is given, and an array that does not fit in memory leaves nothing behind. Objects on
+// locked layers are left out of the array (with a message) and the rest are arrayed.
 #include "array_command.h"
 #include <new>
 #include <vector>

@@ -60,10 +60,12 @@ std::wstring tooManyObjectsRefusal(long long items) {
   int count = 0, limit = 0;
   bool flag = false;
   // A count no int holds is over any limit MAXARRAY can hold.
-  const bool tooMany = items > INT_MAX || isTooManyArrayObjects(static_cast<int>(items), count, limit, flag);
+  const bool tooMany =
+      items > INT_MAX || isTooManyArrayObjects(static_cast<int>(items), count, limit, flag);
   if (!tooMany) return L"";
-  return L"The array would have " + std::to_wstring(items) + L" items, more than MAXARRAY allows (" +
-         std::to_wstring(ShareZVSysVar::getMAXARRAY()) + L").";
+  return L"The array would have " + std::to_wstring(items) +
+         L" items, more than MAXARRAY allows (" + std::to_wstring(ShareZVSysVar::getMAXARRAY()) +
+         L").";
 }
 
 void refuseForLackOfMemory(long long items) {

@@ -21,9 +21,12 @@ SaveAnswer answerFromTaskDialog(IZvApHostDialog& host) {
     return SaveAnswer::Save;
   }
   switch (request.returnCode()) {
-    case IDNO: return SaveAnswer::Discard;
-    case IDCANCEL: return SaveAnswer::KeepEditing;
-    default: return SaveAnswer::Save;
+    case IDNO:
+      return SaveAnswer::Discard;
+    case IDCANCEL:
+      return SaveAnswer::KeepEditing;
+    default:
+      return SaveAnswer::Save;
   }
 }
 

@@ -30,8 +30,8 @@ std::vector<ZvGeRigidMotion> polarMotions(const PolarLayout& layout) {
       continue;
     }
     const ZvGePoint3d moved = turn.apply(layout.basePoint);
-    motions.push_back(ZvGeRigidMotion::translation(moved.x - layout.basePoint.x,
-                                                   moved.y - layout.basePoint.y));
+    motions.push_back(
+        ZvGeRigidMotion::translation(moved.x - layout.basePoint.x, moved.y - layout.basePoint.y));
   }
   return motions;
 }

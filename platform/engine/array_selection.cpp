@@ -57,12 +57,14 @@ struct LeftOut {
 
 void reportLeftOut(const LeftOut& leftOut) {
   if (leftOut.locked > 0) {
-    zvedPrompt((std::to_wstring(leftOut.locked) +
-                L" object(s) on a locked layer left out of the array.\n").c_str());
+    zvedPrompt(
+        (std::to_wstring(leftOut.locked) + L" object(s) on a locked layer left out of the array.\n")
+            .c_str());
   }
   if (leftOut.unavailable > 0) {
     zvedPrompt((std::to_wstring(leftOut.unavailable) +
-                L" object(s) no longer in the drawing left out of the array.\n").c_str());
+                L" object(s) no longer in the drawing left out of the array.\n")
+                   .c_str());
   }
 }
 

@@ -8,25 +8,15 @@ namespace {
 // The selection (bottom left) and one copy (top right); the cell between their bottom
 // left corners is the red rectangle.
 const char* const kUnitCellRows[] = {
-    "...........########",
-    "...........#......#",
-    "...........#......#",
-    "...........#......#",
-    "...........#......#",
-    "rrrrrrrrrrr########",
-    "r..........r.......",
-    "r..........r.......",
-    "r..........r.......",
-    "r..........r.......",
-    "r..........r.......",
-    "########...r.......",
-    "#......#...r.......",
-    "#......#...r.......",
-    "#......#...r.......",
-    "#......#...r.......",
+    "...........########", "...........#......#", "...........#......#", "...........#......#",
+    "...........#......#", "rrrrrrrrrrr########", "r..........r.......", "r..........r.......",
+    "r..........r.......", "r..........r.......", "r..........r.......", "########...r.......",
+    "#......#...r.......", "#......#...r.......", "#......#...r.......", "#......#...r.......",
     "########rrrr.......",
 };
 
-} // namespace
+}  // namespace
 
-ZvUiButtonImage CKwUiBitmapButton::StandardImage() const { return ZvUiImageFromRows(kUnitCellRows); }
+ZvUiButtonImage CKwUiBitmapButton::StandardImage() const {
+  return ZvUiImageFromRows(kUnitCellRows);
+}

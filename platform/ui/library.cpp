@@ -3,17 +3,15 @@
 #include "zvcore_host.h"
 #include "zvui_library.h"
 
-BOOL InitZvUiDLL()
-{
-    AfxSetProblemReporter(&zvcoreReportProblem);
-    return TRUE;
+BOOL InitZvUiDLL() {
+  AfxSetProblemReporter(&zvcoreReportProblem);
+  return TRUE;
 }
 
-HWND KwUiGetSafeParentHwnd()
-{
-    HWND main = kytw_morvMainWnd();
-    if (!main || !::IsWindow(main)) return ::GetActiveWindow();
-    HWND popup = ::GetLastActivePopup(main);
-    if (popup && popup != main && ::IsWindowVisible(popup) && ::IsWindowEnabled(popup)) return popup;
-    return main;
+HWND KwUiGetSafeParentHwnd() {
+  HWND main = kytw_morvMainWnd();
+  if (!main || !::IsWindow(main)) return ::GetActiveWindow();
+  HWND popup = ::GetLastActivePopup(main);
+  if (popup && popup != main && ::IsWindowVisible(popup) && ::IsWindowEnabled(popup)) return popup;
+  return main;
 }

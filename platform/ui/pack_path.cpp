@@ -4,61 +4,60 @@
 #include <cwctype>
 
 namespace {
-bool isFullPath(const std::wstring& path)
-{
-    bool drive = path.size() > 2 && iswalpha(path[0]) && path[1] == L':' && (path[2] == L'\\' || path[2] == L'/');
-    bool unc = path.size() > 1 && (path[0] == L'\\' || path[0] == L'/') && (path[1] == L'\\' || path[1] == L'/');
-    return drive || unc;
+bool isFullPath(const std::wstring& path) {
+  bool drive = path.size() > 2 && iswalpha(path[0]) && path[1] == L':' &&
+               (path[2] == L'\\' || path[2] == L'/');
+  bool unc = path.size() > 1 && (path[0] == L'\\' || path[0] == L'/') &&
+             (path[1] == L'\\' || path[1] == L'/');
+  return drive || unc;
 }
 
-std::wstring applicationFolder()
-{
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        DWORD length = ::GetModuleFileNameW(nullptr, path.data(), (DWORD)path.size());
-        if (length == 0) return std::wstring();
-        if (length < path.size()) {
-            path.resize(length);
-            break;
-        }
-        path.resize(path.size() * 2);
+std::wstring applicationFolder() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    DWORD length = ::GetModuleFileNameW(nullptr, path.data(), (DWORD)path.size());
+    if (length == 0) return std::wstring();
+    if (length < path.size()) {
+      path.resize(length);
+      break;
     }
-    return path.substr(0, path.find_last_of(L"\\/") + 1);
+    path.resize(path.size() * 2);
+  }
+  return path.substr(0, path.find_last_of(L"\\/") + 1);
 }
 
-bool leavesItsFolder(const std::wstring& relative)
-{
-    size_t start = 0;
-    while (start <= relative.size()) {
-        size_t end = relative.find_first_of(L"\\/", start);
-        if (end == std::wstring::npos) end = relative.size();
-        if (relative.compare(start, end - start, L"..") == 0) return true;
-        start = end + 1;
-    }
-    return relative.find(L':') != std::wstring::npos;
+bool leavesItsFolder(const std::wstring& relative) {
+  size_t start = 0;
+  while (start <= relative.size()) {
+    size_t end = relative.find_first_of(L"\\/", start);
+    if (end == std::wstring::npos) end = relative.size();
+    if (relative.compare(start, end - start, L"..") == 0) return true;
+    start = end + 1;
+  }
+  return relative.find(L':') != std::wstring::npos;
 }
-} // namespace
+}  // namespace
 
-bool resolvePackPath(const wchar_t* packPath, std::wstring& file, std::wstring& why)
-{
-    std::wstring address = packPath ? packPath : L"";
-    if (isFullPath(address)) {
-        file = address;
-        return true;
-    }
-    const std::wstring marker = L";component/";
-    size_t at = address.find(marker);
-    if (address.empty() || address[0] != L'/' || at == std::wstring::npos || at + marker.size() >= address.size()) {
-        why = L"\"" + address + L"\" is neither a pack address nor a full path";
-        return false;
-    }
-    std::wstring relative = address.substr(at + marker.size());
-    if (leavesItsFolder(relative)) {
-        why = L"\"" + address + L"\" points outside the application's folder";
-        return false;
-    }
-    for (wchar_t& ch : relative)
-        if (ch == L'/') ch = L'\\';
-    file = applicationFolder() + relative;
+bool resolvePackPath(const wchar_t* packPath, std::wstring& file, std::wstring& why) {
+  std::wstring address = packPath ? packPath : L"";
+  if (isFullPath(address)) {
+    file = address;
     return true;
+  }
+  const std::wstring marker = L";component/";
+  size_t at = address.find(marker);
+  if (address.empty() || address[0] != L'/' || at == std::wstring::npos ||
+      at + marker.size() >= address.size()) {
+    why = L"\"" + address + L"\" is neither a pack address nor a full path";
+    return false;
+  }
+  std::wstring relative = address.substr(at + marker.size());
+  if (leavesItsFolder(relative)) {
+    why = L"\"" + address + L"\" points outside the application's folder";
+    return false;
+  }
+  for (wchar_t& ch : relative)
+    if (ch == L'/') ch = L'\\';
+  file = applicationFolder() + relative;
+  return true;
 }

@@ -7,19 +7,10 @@ namespace {
 
 // An arrow whose tip points up-left, and below right of it the pick cross with its gap.
 const char* const kPickRows[] = {
-    "#..........",
-    "##.........",
-    "#w#........",
-    "#ww#.......",
-    "#www#......",
-    "#ww##......",
-    "#.#w#...r..",
-    "...#w#..r..",
-    "....##rr.rr",
-    "........r..",
-    "........r..",
+    "#..........", "##.........", "#w#........", "#ww#.......", "#www#......", "#ww##......",
+    "#.#w#...r..", "...#w#..r..", "....##rr.rr", "........r..", "........r..",
 };
 
-} // namespace
+}  // namespace
 
 ZvUiButtonImage CZvUiPickButton::StandardImage() const { return ZvUiImageFromRows(kPickRows); }

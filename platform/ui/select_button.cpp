@@ -7,20 +7,11 @@ namespace {
 
 // An arrow over two drawing objects, a square and a circle.
 const char* const kSelectRows[] = {
-    "#...............",
-    "##..............",
-    "#w#.............",
-    "#ww#............",
-    "#www#...........",
-    "#wwww#..........",
-    "#www###.........",
-    "#w#w#..bbbbb....",
-    "##.#w#.b...b.bb.",
-    "#..#w#.b...bb..b",
-    "....#..b...bb..b",
-    ".......bbbbb.bb.",
+    "#...............", "##..............", "#w#.............", "#ww#............",
+    "#www#...........", "#wwww#..........", "#www###.........", "#w#w#..bbbbb....",
+    "##.#w#.b...b.bb.", "#..#w#.b...bb..b", "....#..b...bb..b", ".......bbbbb.bb.",
 };
 
-} // namespace
+}  // namespace
 
 ZvUiButtonImage CZvUiSelectButton::StandardImage() const { return ZvUiImageFromRows(kSelectRows); }

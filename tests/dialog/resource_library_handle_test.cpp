@@ -21,7 +21,8 @@ std::wstring applicationFile(const wchar_t* name) {
 class LibraryMovedAside {
  public:
   LibraryMovedAside()
-      : library_(applicationFile(L"ZvArrayRes.dll")), aside_(library_ + L".aside"),
+      : library_(applicationFile(L"ZvArrayRes.dll")),
+        aside_(library_ + L".aside"),
         moved_(MoveFileW(library_.c_str(), aside_.c_str()) != 0) {}
   ~LibraryMovedAside() {
     if (moved_) MoveFileW(aside_.c_str(), library_.c_str());

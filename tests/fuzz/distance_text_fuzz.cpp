@@ -35,9 +35,9 @@ void checkRoundTrip(double value) {
         fuzz_input::require(
             std::fabs(*read - value) <= units_round_trip::distanceTolerance(value, unit, prec),
             "read back within the precision", *text);
-        fuzz_input::require(!readsBackExactly(value) ||
-                                zvdb::units::formatDistance(*read, unit, prec) == text,
-                            "read back value writes the same text", *text);
+        fuzz_input::require(
+            !readsBackExactly(value) || zvdb::units::formatDistance(*read, unit, prec) == text,
+            "read back value writes the same text", *text);
       }
     }
   }

@@ -18,13 +18,15 @@ bool namesALine(const std::wstring& error, const std::string& text) {
   if (error.compare(0, 5, L"line ") != 0) return false;
   size_t at = 5;
   unsigned long long line = 0;
-  while (at < error.size() && error[at] >= L'0' && error[at] <= L'9' && line < 1'000'000'000'000ULL) {
+  while (at < error.size() && error[at] >= L'0' && error[at] <= L'9' &&
+         line < 1'000'000'000'000ULL) {
     line = line * 10 + static_cast<unsigned>(error[at++] - L'0');
   }
   size_t lines = 0;
   for (char c : text) lines += c == '\n';
   if (!text.empty() && text.back() != '\n') ++lines;
-  return at > 5 && line >= 1 && line <= lines + 1 && error.compare(at, 2, L": ") == 0 && error.size() > at + 2;
+  return at > 5 && line >= 1 && line <= lines + 1 && error.compare(at, 2, L": ") == 0 &&
+         error.size() > at + 2;
 }
 
 // A drawing with a little of everything, made current once for the whole run.
@@ -54,7 +56,8 @@ void checkSavedTextReopens(const ZvDbDatabase& opened) {
                       "the saved text opens", report.error);
   fuzz_input::require(report.skipped.empty(), "the saved text opens without loss",
                       report.skipped.empty() ? L"" : report.skipped.front());
-  fuzz_input::require(zvdbDxfText(*reopened) == saved, "the reopened drawing saves the same text", L"");
+  fuzz_input::require(zvdbDxfText(*reopened) == saved, "the reopened drawing saves the same text",
+                      L"");
 }
 
 }  // namespace
@@ -68,11 +71,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ZvDbDxfReport report;
   const ZvDb::Status status = zvdbReadDxfText(text, opened, report);
   if (status == ZvDb::kOk) {
-    fuzz_input::require(opened && report.error.empty(), "an opened drawing comes without an error", report.error);
+    fuzz_input::require(opened && report.error.empty(), "an opened drawing comes without an error",
+                        report.error);
     checkSavedTextReopens(*opened);
   } else {
-    fuzz_input::require(status == ZvDb::kInvalidDxf && !opened, "a refused text gives no drawing", report.error);
-    fuzz_input::require(namesALine(report.error, text), "a refusal names a line of the text", report.error);
+    fuzz_input::require(status == ZvDb::kInvalidDxf && !opened, "a refused text gives no drawing",
+                        report.error);
+    fuzz_input::require(namesALine(report.error, text), "a refusal names a line of the text",
+                        report.error);
     fuzz_input::require(report.skipped.empty(), "a refusal reports no losses", report.error);
   }
   fuzz_input::require(zvdbHostApplicationServices()->workingDatabase() == &current &&

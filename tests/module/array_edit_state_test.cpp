@@ -39,7 +39,8 @@ class ArrayEditStateTest : public zvtest::ModuleHostTest {
   void closeArrayEditAnswering(int button) {
     zvtest::Driver driver;
     driver.start([&] {
-      HWND dialog = zvtest::waitForWindow(zvtest::WindowQuery().className(L"#32770").caption(L"Array"));
+      HWND dialog =
+          zvtest::waitForWindow(zvtest::WindowQuery().className(L"#32770").caption(L"Array"));
       zvtest::bringToForeground(dialog);
       zvtest::click(zvtest::waitForControl(dialog, button));
     });

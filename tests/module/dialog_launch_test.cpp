@@ -36,7 +36,8 @@ class DialogLaunchTest : public zvtest::ModuleHostTest {
   void preselectOneLine() {
     ZvDbDatabase* drawing = zvdbHostApplicationServices()->workingDatabase();
     ZvDbObjectId id;
-    ASSERT_EQ(drawing->appendEntity(std::make_unique<ZvDbLine>(ZvGePoint3d{0, 0, 0}, ZvGePoint3d{1, 0, 0}), &id),
+    ASSERT_EQ(drawing->appendEntity(
+                  std::make_unique<ZvDbLine>(ZvGePoint3d{0, 0, 0}, ZvGePoint3d{1, 0, 0}), &id),
               ZvDb::kOk);
     zv_name entity = {0, 0};
     zv_name set = {0, 0};

@@ -35,7 +35,8 @@ HostUserInput::~HostUserInput() {
 bool HostUserInput::handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_KEYDOWN:
-      if (wParam == VK_ESCAPE) input_.deliver(eventOf(ZvInputEvent::Escape, ZvInputEvent::Keyboard));
+      if (wParam == VK_ESCAPE)
+        input_.deliver(eventOf(ZvInputEvent::Escape, ZvInputEvent::Keyboard));
       if (wParam == VK_RETURN) input_.deliver(eventOf(ZvInputEvent::Key, ZvInputEvent::Keyboard));
       return wParam == VK_ESCAPE || wParam == VK_RETURN;
     case WM_CHAR: {
@@ -63,8 +64,8 @@ bool HostUserInput::handle(UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-LRESULT CALLBACK HostUserInput::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                           DWORD_PTR self) {
+LRESULT CALLBACK HostUserInput::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                           UINT_PTR, DWORD_PTR self) {
   if (reinterpret_cast<HostUserInput*>(self)->handle(message, wParam, lParam)) return 0;
   return DefSubclassProc(window, message, wParam, lParam);
 }

@@ -23,6 +23,7 @@ TEST_F(HostUserInputTest, RealInputAnswersTheRawInputRead) {
     short character;  // for keys
   };
   const POINT pixel{120, 80};
+  // clang-format off
   const Case cases[] = {
       {"a letter", [](HWND) { typeText(L"q"); }, ZV_NORMAL, ZV_INPUT_KEY, L'q'},
       {"Enter", [](HWND) { pressKey(VK_RETURN); }, ZV_NORMAL, ZV_INPUT_KEY, 13},
@@ -31,6 +32,7 @@ TEST_F(HostUserInputTest, RealInputAnswersTheRawInputRead) {
        ZV_INPUT_RIGHT_CLICK, 0},
       {"Escape", [](HWND) { pressKey(VK_ESCAPE); }, ZV_CANCEL, 0, 0},
   };
+  // clang-format on
   HostUserInput user(mainWindow());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

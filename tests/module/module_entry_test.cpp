@@ -45,8 +45,8 @@ TEST_F(ModuleEntryTest, LoadRegistersEverythingAndUnloadRemovesIt) {
 TEST_F(ModuleEntryTest, OtherMessagesReturnZeroAndChangeNothing) {
   ASSERT_TRUE(loadModule());
   typedef int (*EntryPoint)(int, void*);
-  auto entry = reinterpret_cast<EntryPoint>(reinterpret_cast<void*>(
-      GetProcAddress(GetModuleHandleW(L"ZvArray.plg"), "zvrxEntryPoint")));
+  auto entry = reinterpret_cast<EntryPoint>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ZvArray.plg"), "zvrxEntryPoint")));
   ASSERT_NE(entry, nullptr);
   for (int message : {0, 3, -1, 1000}) EXPECT_EQ(entry(message, nullptr), 0) << message;
   EXPECT_TRUE(commandStack()->hasGroup(L"MORV_ARRAY"));

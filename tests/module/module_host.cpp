@@ -27,9 +27,8 @@ HWND createMainWindow() {
   windowClass.lpszClassName = L"ZvTestMainWindow";
   windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
   RegisterClassW(&windowClass);
-  HWND window = CreateWindowExW(0, L"ZvTestMainWindow", L"Test host", WS_OVERLAPPEDWINDOW,
-                                40, 40, 900, 700, nullptr, nullptr, GetModuleHandleW(nullptr),
-                                nullptr);
+  HWND window = CreateWindowExW(0, L"ZvTestMainWindow", L"Test host", WS_OVERLAPPEDWINDOW, 40, 40,
+                                900, 700, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   ShowWindow(window, SW_SHOW);
   UpdateWindow(window);
   return window;

@@ -25,7 +25,8 @@ class TaskDialogHostTest : public zvtest::ModuleHostTest {
   int showAnswering(ZvApHostZvArrayDialogParams& request, int button, std::wstring& shownText) {
     zvtest::Driver driver;
     driver.start([&] {
-      HWND dialog = zvtest::waitForWindow(zvtest::WindowQuery().className(L"#32770").caption(L"Array"));
+      HWND dialog =
+          zvtest::waitForWindow(zvtest::WindowQuery().className(L"#32770").caption(L"Array"));
       zvtest::bringToForeground(dialog);
       shownText = zvtest::descendantTexts(dialog);
       zvtest::click(zvtest::waitForControl(dialog, button));

@@ -7,7 +7,8 @@ namespace {
 
 TEST(CountText, RefusesEverythingButDigitsOfAWholeNumberInRange) {
   const wchar_t* const refused[] = {
-      L"", L"0", L"000", L"+3", L"-3", L" 3", L"3 ", L"3.0", L"1,000", L"32768", L"99999", L"abc",
+      L"",           L"0",   L"000",   L"+3",    L"-3",    L" 3",
+      L"3 ",         L"3.0", L"1,000", L"32768", L"99999", L"abc",
       L"4294967297",  // wraps to 1 in a 32-bit conversion
       L"65537",       // wraps to 1 in a 16-bit one
   };

@@ -158,7 +158,8 @@ TEST_F(RectangularPageEditsTest, AltKeyWhileColumnsHoldLettersWarnsAndIsSwallowe
 
 TEST_F(RectangularPageEditsTest, F1InAnEditOpensThatEditsTopic) {
   runWithDialog([&](HWND dialog) {
-    for (const auto& [id, topic] : {std::pair{IDC_ROWS, L"ARRY_1037"}, std::pair{IDC_ARRAY_ANGLE, L"ARRY_1005"}}) {
+    for (const auto& [id, topic] :
+         {std::pair{IDC_ROWS, L"ARRY_1037"}, std::pair{IDC_ARRAY_ANGLE, L"ARRY_1005"}}) {
       click(waitForControl(dialog, id));
       const int callsBefore = zvcoreLastHelpCall().count;
       pressKey(VK_F1);
@@ -182,7 +183,8 @@ CopiesSeen copiesIn(HWND pane) {
   CopiesSeen seen;
   for (int y = 0; y < picture.height(); ++y)
     for (int x = 0; x < picture.width(); ++x)
-      if (picture.pixel(x, y) == RGB(128, 128, 128)) ++(x < picture.width() / 2 ? seen.left : seen.right);
+      if (picture.pixel(x, y) == RGB(128, 128, 128))
+        ++(x < picture.width() / 2 ? seen.left : seen.right);
   return seen;
 }
 

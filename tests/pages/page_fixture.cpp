@@ -106,7 +106,8 @@ void PageTest::passThroughEdits(HWND dialog, const std::vector<int>& edits) cons
   waitIdle();
 }
 
-void PageTest::expectPassingThroughChangesNothing(HWND dialog, const std::vector<int>& edits) const {
+void PageTest::expectPassingThroughChangesNothing(HWND dialog,
+                                                  const std::vector<int>& edits) const {
   const std::vector<std::wstring> before = editTexts(dialog, edits);
   PaneWatch pane(waitForControl(dialog, IDC_PREVIEW_PANE));
   passThroughEdits(dialog, edits);

@@ -58,9 +58,12 @@ TEST_F(RectangularPagePicksTest, DistancePicksTakeTheFullDistanceWithTheSignOfOn
     double rowOffset, columnOffset;
   };
   const Case cases[] = {
-      {"columns, up and left", IDC_PICK_COLUMN_OFFSET, L"0,0", L"-3,4", IDS_PROMPT_COLUMN_FIRST_POINT, 1.0, -5.0},
-      {"columns, straight up", IDC_PICK_COLUMN_OFFSET, L"0,0", L"0,4", IDS_PROMPT_COLUMN_FIRST_POINT, 1.0, -4.0},
-      {"columns, right", IDC_PICK_COLUMN_OFFSET, L"2,1", L"5,5", IDS_PROMPT_COLUMN_FIRST_POINT, 1.0, 5.0},
+      {"columns, up and left", IDC_PICK_COLUMN_OFFSET, L"0,0", L"-3,4",
+       IDS_PROMPT_COLUMN_FIRST_POINT, 1.0, -5.0},
+      {"columns, straight up", IDC_PICK_COLUMN_OFFSET, L"0,0", L"0,4",
+       IDS_PROMPT_COLUMN_FIRST_POINT, 1.0, -4.0},
+      {"columns, right", IDC_PICK_COLUMN_OFFSET, L"2,1", L"5,5", IDS_PROMPT_COLUMN_FIRST_POINT, 1.0,
+       5.0},
       {"rows, up", IDC_PICK_ROW_OFFSET, L"1,1", L"4,5", IDS_PROMPT_ROW_FIRST_POINT, 5.0, 1.0},
       {"rows, level", IDC_PICK_ROW_OFFSET, L"0,0", L"3,0", IDS_PROMPT_ROW_FIRST_POINT, -3.0, 1.0},
   };
@@ -68,7 +71,8 @@ TEST_F(RectangularPagePicksTest, DistancePicksTakeTheFullDistanceWithTheSignOfOn
     SCOPED_TRACE(c.label);
     startOver();
     const PickRun run = pick(c.button, {typed(c.first), typed(c.second)});
-    EXPECT_EQ(run.prompts, (std::vector<std::wstring>{moduleText(c.firstPrompt), moduleText(IDS_PROMPT_SECOND_POINT)}));
+    EXPECT_EQ(run.prompts, (std::vector<std::wstring>{moduleText(c.firstPrompt),
+                                                      moduleText(IDS_PROMPT_SECOND_POINT)}));
     EXPECT_TRUE(run.hiddenWhileAsked);
     EXPECT_EQ(run.rowOffset, displayedDistance(c.rowOffset));
     EXPECT_EQ(run.columnOffset, displayedDistance(c.columnOffset));
@@ -92,7 +96,8 @@ TEST_F(RectangularPagePicksTest, PickedAngleTurnsTheArray) {
   EXPECT_EQ(run.prompts, std::vector<std::wstring>{moduleText(IDS_PROMPT_ARRAY_ANGLE)});
   EXPECT_EQ(run.angle, L"30");
   const double a = 30.0 * std::acos(-1.0) / 180.0;
-  EXPECT_TRUE(lineStartsAt(kLineX + std::cos(a), kLineY + std::sin(a))) << "the second column lies at 30 degrees";
+  EXPECT_TRUE(lineStartsAt(kLineX + std::cos(a), kLineY + std::sin(a)))
+      << "the second column lies at 30 degrees";
 }
 
 // A picked value is shown in display form but kept exactly: nothing reads the shown text
@@ -111,12 +116,14 @@ TEST_F(RectangularPagePicksTest, CancelledPickChangesNothing) {
     std::vector<ZvInputEvent> responses;
     size_t promptsAsked;
   };
+  // clang-format off
   const Case cases[] = {
       {"angle", IDC_PICK_ARRAY_ANGLE, {ScriptInput::escape()}, 1},
       {"row distance, first point", IDC_PICK_ROW_OFFSET, {ScriptInput::escape()}, 1},
       {"column distance, second point", IDC_PICK_COLUMN_OFFSET, {typed(L"0,0"), ScriptInput::escape()}, 2},
       {"unit cell, other corner", IDC_PICK_UNIT_CELL, {typed(L"10,10"), ScriptInput::escape()}, 2},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     startOver();

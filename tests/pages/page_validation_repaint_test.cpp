@@ -41,7 +41,8 @@ TEST_F(PageValidationRepaintTest, TheWholePageCheckDoesNotRepaintThePreview) {
 }
 
 TEST_F(PageValidationRepaintTest, LeavingEditsTheUserHasNotTouchedChangesNothing) {
-  const std::vector<int> edits = {IDC_ROWS, IDC_COLUMNS, IDC_ROW_OFFSET, IDC_COLUMN_OFFSET, IDC_ARRAY_ANGLE};
+  const std::vector<int> edits = {IDC_ROWS, IDC_COLUMNS, IDC_ROW_OFFSET, IDC_COLUMN_OFFSET,
+                                  IDC_ARRAY_ANGLE};
   runWithDialog([&](HWND dialog) {
     expectPassingThroughChangesNothing(dialog, edits);
     closeWithCancel(dialog);

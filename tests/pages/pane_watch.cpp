@@ -19,7 +19,8 @@ PanePolarValues painted;
 // On the dialog's thread, where the pane object lives.
 void notePaint() {
   ++panePaints;
-  const auto* pane = static_cast<const zvarray::CPreviewWnd*>(CWnd::FromHandlePermanent(watchedPane));
+  const auto* pane =
+      static_cast<const zvarray::CPreviewWnd*>(CWnd::FromHandlePermanent(watchedPane));
   if (!pane) return;
   const std::lock_guard<std::mutex> lock(valuesLock);
   painted = {pane->centerX,   pane->centerY,   pane->basePointX,  pane->basePointY, pane->itemCount,
@@ -34,7 +35,8 @@ LRESULT CALLBACK sentMessages(int code, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CALLBACK queuedMessages(int code, WPARAM wParam, LPARAM lParam) {
   const MSG* message = reinterpret_cast<const MSG*>(lParam);
-  if (code >= 0 && wParam == PM_REMOVE && message->hwnd == watchedPane && message->message == WM_PAINT)
+  if (code >= 0 && wParam == PM_REMOVE && message->hwnd == watchedPane &&
+      message->message == WM_PAINT)
     notePaint();
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }

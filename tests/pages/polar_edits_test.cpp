@@ -25,9 +25,9 @@ TEST_F(PolarEditsTest, TheCountIsReadAsFarAsItsDigitsGo) {
     const wchar_t* typed;
     const wchar_t* shown;  // null: refused
   };
-  const Case cases[] = {{L"12abc", L"12"}, {L" 7", L"7"}, {L"32767", L"32767"}, {L"abc", nullptr},
-                        {L"", nullptr},     {L"0", nullptr}, {L"-3", nullptr},     {L"32768", nullptr},
-                        {L"4294967298", nullptr}};
+  const Case cases[] = {{L"12abc", L"12"}, {L" 7", L"7"},       {L"32767", L"32767"},
+                        {L"abc", nullptr}, {L"", nullptr},      {L"0", nullptr},
+                        {L"-3", nullptr},  {L"32768", nullptr}, {L"4294967298", nullptr}};
   runOnPolarPage([&](HWND dialog) {
     HWND count = waitForControl(dialog, IDC_ITEM_COUNT);
     for (const Case& c : cases) {
@@ -108,11 +108,11 @@ TEST_F(PolarEditsTest, WhileLimitsAreCheckedCoordinatesOnTheLimitsPassAndBeyondT
     const wchar_t* text;
     bool accepted;
   };
-  const Case cases[] = {{IDC_CENTER_X, L"12", true},      {IDC_CENTER_X, L"12.0001", false},
-                        {IDC_CENTER_X, L"0", true},       {IDC_CENTER_X, L"-0.0001", false},
-                        {IDC_CENTER_Y, L"9", true},       {IDC_CENTER_Y, L"9.0001", false},
-                        {IDC_BASE_POINT_X, L"12", true},  {IDC_BASE_POINT_X, L"12.0001", false},
-                        {IDC_BASE_POINT_Y, L"0", true},   {IDC_BASE_POINT_Y, L"-1", false}};
+  const Case cases[] = {{IDC_CENTER_X, L"12", true},     {IDC_CENTER_X, L"12.0001", false},
+                        {IDC_CENTER_X, L"0", true},      {IDC_CENTER_X, L"-0.0001", false},
+                        {IDC_CENTER_Y, L"9", true},      {IDC_CENTER_Y, L"9.0001", false},
+                        {IDC_BASE_POINT_X, L"12", true}, {IDC_BASE_POINT_X, L"12.0001", false},
+                        {IDC_BASE_POINT_Y, L"0", true},  {IDC_BASE_POINT_Y, L"-1", false}};
   runOnPolarPage([&](HWND dialog) {
     typeBasePoint(dialog);
     for (const Case& c : cases) {
@@ -123,7 +123,8 @@ TEST_F(PolarEditsTest, WhileLimitsAreCheckedCoordinatesOnTheLimitsPassAndBeyondT
           EXPECT_FALSE(messageBoxOpen());
           return;
         }
-        expectRefused(dialog, c.edit, c.text, moduleText(center ? IDS_BAD_CENTER : IDS_BAD_BASE_POINT), c.edit);
+        expectRefused(dialog, c.edit, c.text,
+                      moduleText(center ? IDS_BAD_CENTER : IDS_BAD_BASE_POINT), c.edit);
         enterText(waitForControl(dialog, c.edit), L"1");
         ASSERT_FALSE(messageBoxOpen());
       });
@@ -253,7 +254,8 @@ TEST_F(PolarEditsTest, TypingInACentreEditStopsTheCentreFollowingTheBasePoint) {
         << "unchecking keeps the default base point to start from";
 
     enterText(waitForControl(dialog, IDC_BASE_POINT_X), L"0");
-    EXPECT_EQ(windowText(centerX), displayedDistance(3)) << "the default centre follows the base point";
+    EXPECT_EQ(windowText(centerX), displayedDistance(3))
+        << "the default centre follows the base point";
     EXPECT_EQ(pane.lastPainted().basePointX, 0.0);
     EXPECT_EQ(pane.lastPainted().centerX, 53.0) << "the pane's centre is copied only with a centre";
 

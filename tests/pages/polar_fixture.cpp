@@ -52,8 +52,8 @@ void PolarPageTest::typeBasePoint(HWND dialog) const {
   waitEnabled(waitForControl(dialog, IDC_BASE_POINT_X), true);
 }
 
-void PolarPageTest::expectRefused(HWND dialog, int editId, const std::wstring& text, const std::wstring& warning,
-                                  int focusId) const {
+void PolarPageTest::expectRefused(HWND dialog, int editId, const std::wstring& text,
+                                  const std::wstring& warning, int focusId) const {
   HWND edit = waitForControl(dialog, editId);
   enterText(edit, text);
   EXPECT_EQ(answerWarning(), warning);
@@ -76,7 +76,8 @@ std::vector<DrawnLine> drawnLines() {
   for (const ZvDbObjectId& id : zvdbHostApplicationServices()->workingDatabase()->entityIds()) {
     ZvDbLine* line = nullptr;
     if (zvdbOpenObject(line, id, ZvDb::kForRead) != ZvDb::kOk) continue;
-    lines.push_back({line->startPoint().x, line->startPoint().y, line->endPoint().x, line->endPoint().y});
+    lines.push_back(
+        {line->startPoint().x, line->startPoint().y, line->endPoint().x, line->endPoint().y});
     line->close();
   }
   return lines;
@@ -91,20 +92,21 @@ void turn(double& x, double& y, double cx, double cy, double angle) {
 }
 
 bool sameLine(const DrawnLine& a, const DrawnLine& b) {
-  return std::fabs(a.x1 - b.x1) < 1e-6 && std::fabs(a.y1 - b.y1) < 1e-6 && std::fabs(a.x2 - b.x2) < 1e-6 &&
-         std::fabs(a.y2 - b.y2) < 1e-6;
+  return std::fabs(a.x1 - b.x1) < 1e-6 && std::fabs(a.y1 - b.y1) < 1e-6 &&
+         std::fabs(a.x2 - b.x2) < 1e-6 && std::fabs(a.y2 - b.y2) < 1e-6;
 }
 
 std::string describe(const std::vector<DrawnLine>& lines) {
   std::ostringstream out;
-  for (const DrawnLine& l : lines) out << " (" << l.x1 << "," << l.y1 << ")-(" << l.x2 << "," << l.y2 << ")";
+  for (const DrawnLine& l : lines)
+    out << " (" << l.x1 << "," << l.y1 << ")-(" << l.x2 << "," << l.y2 << ")";
   return out.str();
 }
 
 }  // namespace
 
-std::vector<DrawnLine> polarCopies(DrawnLine original, double cx, double cy, double baseX, double baseY,
-                                   const std::vector<double>& angles, bool rotated) {
+std::vector<DrawnLine> polarCopies(DrawnLine original, double cx, double cy, double baseX,
+                                   double baseY, const std::vector<double>& angles, bool rotated) {
   std::vector<DrawnLine> copies;
   for (double angle : angles) {
     DrawnLine copy = original;
@@ -114,14 +116,16 @@ std::vector<DrawnLine> polarCopies(DrawnLine original, double cx, double cy, dou
     } else {
       double bx = baseX, by = baseY;
       turn(bx, by, cx, cy, angle);
-      copy = {copy.x1 + bx - baseX, copy.y1 + by - baseY, copy.x2 + bx - baseX, copy.y2 + by - baseY};
+      copy = {copy.x1 + bx - baseX, copy.y1 + by - baseY, copy.x2 + bx - baseX,
+              copy.y2 + by - baseY};
     }
     copies.push_back(copy);
   }
   return copies;
 }
 
-::testing::AssertionResult sameLines(const std::vector<DrawnLine>& actual, const std::vector<DrawnLine>& expected) {
+::testing::AssertionResult sameLines(const std::vector<DrawnLine>& actual,
+                                     const std::vector<DrawnLine>& expected) {
   std::vector<bool> matched(actual.size(), false);
   bool all = actual.size() == expected.size();
   for (const DrawnLine& e : expected) {
@@ -131,7 +135,8 @@ std::vector<DrawnLine> polarCopies(DrawnLine original, double cx, double cy, dou
     all = all && found;
   }
   if (all) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "drawn:" << describe(actual) << "\nexpected:" << describe(expected);
+  return ::testing::AssertionFailure()
+         << "drawn:" << describe(actual) << "\nexpected:" << describe(expected);
 }
 
 }  // namespace zvtest

@@ -41,9 +41,10 @@ struct DrawnLine {
 std::vector<DrawnLine> drawnLines();
 // The line from (x, y) one unit to the right turned about (cx, cy), or moved with its
 // start travelling the circle, for each angle of steps.
-std::vector<DrawnLine> polarCopies(DrawnLine original, double cx, double cy, double baseX, double baseY,
-                                   const std::vector<double>& angles, bool rotated);
+std::vector<DrawnLine> polarCopies(DrawnLine original, double cx, double cy, double baseX,
+                                   double baseY, const std::vector<double>& angles, bool rotated);
 // Whether both sets hold the same lines in any order, to 1e-6.
-::testing::AssertionResult sameLines(const std::vector<DrawnLine>& actual, const std::vector<DrawnLine>& expected);
+::testing::AssertionResult sameLines(const std::vector<DrawnLine>& actual,
+                                     const std::vector<DrawnLine>& expected);
 
 }  // namespace zvtest

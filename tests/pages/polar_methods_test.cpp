@@ -37,6 +37,7 @@ struct Row {
 };
 
 // The dialog opens with 4 items, a fill of 360 and 90 between items, method 0.
+// clang-format off
 const Row kRows[] = {
     {"m0: 4 items over a full circle", {count(L"4"), fill(L"360")}, L"4", L"360", L"90"},
     {"m0: 4 items over 180", {fill(L"180")}, L"4", L"180", L"60"},
@@ -69,6 +70,7 @@ const Row kRows[] = {
     {"m2: a tiny item angle derives too many items, refused on the item angle", {method(2), item(L"0.01")},
      L"36000", L"360", L"0", IDS_COUNT_OUT_OF_RANGE, IDC_ITEM_ANGLE},
 };
+// clang-format on
 
 using PolarMethodsTest = PolarPageTest;
 
@@ -88,7 +90,8 @@ TEST_F(PolarMethodsTest, EachMethodDerivesItsThirdValue) {
           case Step::PickItemAngle: {
             ScriptInput script({ScriptInput::line(s.text)});
             clickPick(dialog, IDC_PICK_ITEM_ANGLE);
-            EXPECT_EQ(script.prompts(), std::vector<std::wstring>{moduleText(IDS_PROMPT_ITEM_ANGLE)});
+            EXPECT_EQ(script.prompts(),
+                      std::vector<std::wstring>{moduleText(IDS_PROMPT_ITEM_ANGLE)});
             break;
           }
         }

@@ -24,6 +24,7 @@ TEST(PolarMethods, ValuesNoInputGivesStillDeriveACount) {
     bool itemAngleEdited;
     int count;
   };
+  // clang-format off
   const Row rows[] = {
       {"m2: a fill of 0 holds one item", 2, {4, 0.0, degrees(30)}, false, 1},
       {"m2: an item angle of exactly 0 gives no items", 2, {4, kFullTurn, 0.0}, false, 0},
@@ -31,6 +32,7 @@ TEST(PolarMethods, ValuesNoInputGivesStillDeriveACount) {
       {"m2: a tiny item angle derives millions, handed on as they are", 2, {4, kFullTurn, 2e-6}, false, 3141592},
       {"m1: an overrun with an item angle near 0 typed gives no items", 1, {10000000, kFullTurn, 9e-7}, true, 0},
   };
+  // clang-format on
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     PolarValues values = row.given;

@@ -40,6 +40,7 @@ struct Row {
 // between the view centre and the line's star
 TEST_F(PolarOkTest, OkBuildsThePolarArrayThePageDescribes) {
   const DrawnLine original{kLineX, kLineY, kLineX + 1, kLineY};
+  // clang-format off
   const Row rows[] = {
       {"m0: the values the dialog opens with", [](HWND) {}, 53, 52, 100, 100, steps(4, 90), true},
       {"m0: 3 items over 180, not rotated",
@@ -87,6 +88,7 @@ TEST_F(PolarOkTest, OkBuildsThePolarArrayThePageDescribes) {
        },
        10, 52, 40, 50, steps(4, 90), false},
   };
+  // clang-format on
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     startOver();
@@ -96,8 +98,8 @@ TEST_F(PolarOkTest, OkBuildsThePolarArrayThePageDescribes) {
       click(waitForControl(dialog, IDOK));
       waitDestroyed(dialog);
     });
-    EXPECT_TRUE(sameLines(drawnLines(), polarCopies(original, row.centerX, row.centerY, row.baseX, row.baseY,
-                                                    row.angles, row.rotated)));
+    EXPECT_TRUE(sameLines(drawnLines(), polarCopies(original, row.centerX, row.centerY, row.baseX,
+                                                    row.baseY, row.angles, row.rotated)));
   }
 }
 
@@ -156,7 +158,8 @@ TEST_F(PolarOkTest, WithClockwiseAnglesTheCopiesTurnClockwise) {
     // The first item lies towards the base point, about 45.6 degrees; the copies follow it
     // 30 degrees apart, ahead of it counter-clockwise or behind it clockwise.
     const double sense = direction == 0 ? 1.0 : -1.0;
-    EXPECT_TRUE(sameLines(drawnLines(), polarCopies(original, 53, 52, 100, 100, steps(4, 30 * sense), true)));
+    EXPECT_TRUE(sameLines(drawnLines(),
+                          polarCopies(original, 53, 52, 100, 100, steps(4, 30 * sense), true)));
     EXPECT_GT(sense * (shown.copies - shown.first), 0.0)
         << "first item at " << shown.first << " rad, copies around " << shown.copies << " rad";
   }

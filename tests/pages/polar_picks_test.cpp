@@ -32,7 +32,8 @@ TEST_F(PolarPicksTest, APickedCentreIsShownHandedToThePreviewAndKept) {
     PaneWatch pane(waitForControl(dialog, IDC_PREVIEW_PANE));
     ScriptInput script({typed(L"20,30")});
     bool hiddenWhileAsked = true;
-    script.beforeEachResponse([&] { hiddenWhileAsked = hiddenWhileAsked && !IsWindowVisible(dialog); });
+    script.beforeEachResponse(
+        [&] { hiddenWhileAsked = hiddenWhileAsked && !IsWindowVisible(dialog); });
     clickPick(dialog, IDC_PICK_CENTER);
     EXPECT_EQ(script.prompts(), std::vector<std::wstring>{moduleText(IDS_PROMPT_CENTER)});
     EXPECT_TRUE(hiddenWhileAsked);
@@ -79,12 +80,14 @@ TEST_F(PolarPicksTest, AnglesArePickedFromTheCentreAndAPickedZeroIsAFullCircle) 
     const wchar_t *count, *fill, *item;
   };
   const Case cases[] = {
-      {"fill, north of the centre", 0, IDC_PICK_FILL_ANGLE, L"53,62", IDS_PROMPT_FILL_ANGLE, L"4", L"90", L"30"},
-      {"fill, east of the centre", 0, IDC_PICK_FILL_ANGLE, L"63,52", IDS_PROMPT_FILL_ANGLE, L"4", L"360", L"90"},
-      {"item angle, west of the centre", 2, IDC_PICK_ITEM_ANGLE, L"43,52", IDS_PROMPT_ITEM_ANGLE, L"2", L"360",
-       L"180"},
-      {"item angle, east of the centre", 2, IDC_PICK_ITEM_ANGLE, L"63,52", IDS_PROMPT_ITEM_ANGLE, L"1", L"360",
-       L"360"},
+      {"fill, north of the centre", 0, IDC_PICK_FILL_ANGLE, L"53,62", IDS_PROMPT_FILL_ANGLE, L"4",
+       L"90", L"30"},
+      {"fill, east of the centre", 0, IDC_PICK_FILL_ANGLE, L"63,52", IDS_PROMPT_FILL_ANGLE, L"4",
+       L"360", L"90"},
+      {"item angle, west of the centre", 2, IDC_PICK_ITEM_ANGLE, L"43,52", IDS_PROMPT_ITEM_ANGLE,
+       L"2", L"360", L"180"},
+      {"item angle, east of the centre", 2, IDC_PICK_ITEM_ANGLE, L"63,52", IDS_PROMPT_ITEM_ANGLE,
+       L"1", L"360", L"360"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -109,7 +112,8 @@ TEST_F(PolarPicksTest, ACancelledPickChangesNothing) {
     chooseMethod(dialog, 2);
     typeBasePoint(dialog);
     const std::vector<std::wstring> before = editTexts(dialog, edits);
-    for (int button : {IDC_PICK_CENTER, IDC_PICK_BASE_POINT, IDC_PICK_FILL_ANGLE, IDC_PICK_ITEM_ANGLE}) {
+    for (int button :
+         {IDC_PICK_CENTER, IDC_PICK_BASE_POINT, IDC_PICK_FILL_ANGLE, IDC_PICK_ITEM_ANGLE}) {
       step("button " + std::to_string(button), [&] {
         PaneWatch pane(waitForControl(dialog, IDC_PREVIEW_PANE));
         ScriptInput script({ScriptInput::escape()});
@@ -242,7 +246,8 @@ TEST_F(PolarPicksTest, CheckingTheDefaultBasePointTakesTheObjectsPointAndLeavesT
     EXPECT_FALSE(isEnabled(waitForControl(dialog, IDC_BASE_POINT_X)));
     EXPECT_FALSE(isEnabled(waitForControl(dialog, IDC_BASE_POINT_Y)));
     EXPECT_FALSE(isEnabled(waitForControl(dialog, IDC_PICK_BASE_POINT)));
-    EXPECT_EQ(windowText(waitForControl(dialog, IDC_CENTER_X)), displayedDistance(3)) << "the centre stays";
+    EXPECT_EQ(windowText(waitForControl(dialog, IDC_CENTER_X)), displayedDistance(3))
+        << "the centre stays";
     EXPECT_EQ(pane.lastPainted().basePointX, 100.0);
     closeWithCancel(dialog);
   });
@@ -334,7 +339,8 @@ TEST_F(PolarPicksTest, TheDefaultCentreIsTheRoundedMidpointWithinTheLimits) {
       {"5.15 down, 3.5 up", true, 10.3, 7.0, 0, 0, false, 5, 4},
       {"-2.5 away from zero, -2.4 toward it", true, -5.0, -4.8, 0, 0, false, -3, -2},
       {"X beyond the limits keeps the old X", true, 28.0, 8.0, 0, 0, true, 1, 4},
-      {"beyond a 32-bit integer", true, 6000000001.0, -5000000001.0, 0, 0, false, 3000000001.0, -2500000001.0},
+      {"beyond a 32-bit integer", true, 6000000001.0, -5000000001.0, 0, 0, false, 3000000001.0,
+       -2500000001.0},
       {"no view centre: the origin", false, 0, 0, 10, 20, false, 5, 10},
   };
   for (const Case& c : cases) {

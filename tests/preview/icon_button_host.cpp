@@ -23,7 +23,8 @@ void makePicture(CBitmap& bitmap, COLORREF background) {
     for (int x = 0; x < kPictureWidth; ++x) {
       COLORREF colour = picturePixel(x, y);
       if (colour == kPictureGrey) colour = background;
-      pixels[y * kPictureWidth + x] = GetRValue(colour) << 16 | GetGValue(colour) << 8 | GetBValue(colour);
+      pixels[y * kPictureWidth + x] =
+          GetRValue(colour) << 16 | GetGValue(colour) << 8 | GetBValue(colour);
     }
   }
 }
@@ -41,10 +42,13 @@ COLORREF picturePixel(int x, int y) {
 IconButtonHost::IconButtonHost(int width, int height, const std::wstring& text, bool withPictures)
     : font_(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))) {
   const SIZE size{width, height};
-  window_ = createHostWindow(kHostClass, &IconButtonHost::windowProc, L"Icon button test", size, this);
+  window_ =
+      createHostWindow(kHostClass, &IconButtonHost::windowProc, L"Icon button test", size, this);
   // The window's object hands WM_DRAWITEM back to the button, as a dialog's does.
-  if (!parent_.SubclassWindow(window_)) throw std::runtime_error("the host window was not subclassed");
-  HWND control = createHostedButton(window_, kButtonId, text.c_str(), WS_TABSTOP | BS_PUSHBUTTON, size);
+  if (!parent_.SubclassWindow(window_))
+    throw std::runtime_error("the host window was not subclassed");
+  HWND control =
+      createHostedButton(window_, kButtonId, text.c_str(), WS_TABSTOP | BS_PUSHBUTTON, size);
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   if (withPictures) {
     makePicture(button.normalBitmap, GetSysColor(COLOR_BTNFACE));
@@ -65,7 +69,8 @@ zvtest::Image IconButtonHost::repaintAndCapture() {
   return zvtest::captureClient(buttonWindow());
 }
 
-LRESULT CALLBACK IconButtonHost::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK IconButtonHost::windowProc(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam) {
   auto* host = hostOf<IconButtonHost>(window, message, lParam);
   if (host && message == WM_COMMAND && LOWORD(wParam) == kButtonId && HIWORD(wParam) == BN_CLICKED)
     ++host->clicks_;

@@ -33,7 +33,9 @@ class IconButtonHost {
 
   HWND buttonWindow() const { return button.GetSafeHwnd(); }
   HFONT font() const { return font_; }
-  HBITMAP disabledPicture() const { return static_cast<HBITMAP>(button.disabledBitmap.GetSafeHandle()); }
+  HBITMAP disabledPicture() const {
+    return static_cast<HBITMAP>(button.disabledBitmap.GetSafeHandle());
+  }
   // BN_CLICKED notifications the window has received from the button.
   int clicks() const { return clicks_.load(); }
   // The button repainted now, and what it shows.

@@ -82,7 +82,8 @@ class ExpectedButton {
     return *this;
   }
   void setInside(int x, int y, COLORREF colour) {
-    if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height()) image_.setPixel(x, y, colour);
+    if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height())
+      image_.setPixel(x, y, colour);
   }
   ExpectedButton& withDc(const std::function<void(HDC)>& draw) {
     zvtest::DibSection picture(image_);

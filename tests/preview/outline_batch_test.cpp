@@ -63,6 +63,7 @@ TEST(OutlineBatchFrames, SetThePixelsOfFrameRect) {
 }
 
 TEST(OutlineBatchOutlines, SetThePixelsOfLinesBackToTheFirstCorner) {
+  // clang-format off
   const std::vector<std::vector<POINT>> outlines = {
       {{3, 3}, {3, 9}, {17, 9}, {17, 3}},       // axis-aligned
       {{12, 2}, {4, 10}, {12, 18}, {20, 10}},   // a diamond
@@ -71,6 +72,7 @@ TEST(OutlineBatchOutlines, SetThePixelsOfLinesBackToTheFirstCorner) {
       {{2, 20}, {19, 4}, {6, 13}, {22, 21}},    // crossing itself
       {{-4, 10}, {10, -6}, {30, 10}, {10, 30}}, // beyond every edge
   };
+  // clang-format on
   for (size_t k = 0; k < outlines.size(); ++k) {
     const std::vector<POINT>& o = outlines[k];
     OutlineBatch batch;

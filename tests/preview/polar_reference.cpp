@@ -44,7 +44,8 @@ void frameTurnedBox(HDC dc, const Box& box, double angle, COLORREF colour) {
   const double psi = -angle;
   const int right = box.left + box.width - 1;
   const int bottom = box.top + box.height - 1;
-  const POINT corners[4] = {{box.left, box.top}, {box.left, bottom}, {right, bottom}, {right, box.top}};
+  const POINT corners[4] = {
+      {box.left, box.top}, {box.left, bottom}, {right, bottom}, {right, box.top}};
   POINT outline[5];
   for (int k = 0; k < 5; ++k) {
     const POINT p = corners[k % 4];

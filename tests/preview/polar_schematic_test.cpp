@@ -75,8 +75,7 @@ PolarValues rotated(PolarValues values) {
   return values;
 }
 
-PolarValues baseAt(PolarValues values, double centreX, double centreY, double baseX,
-                   double baseY) {
+PolarValues baseAt(PolarValues values, double centreX, double centreY, double baseX, double baseY) {
   values.centreX = centreX;
   values.centreY = centreY;
   values.baseX = baseX;
@@ -102,11 +101,14 @@ INSTANTIATE_TEST_SUITE_P(
         // The first item framed at (73, 47, 88, 54); a partial fill with one item has no
         // interval, so nothing else is drawn.
         PolarCase{"OneItemToTheRightOfTheCentre", fill(1, kPi / 3), {{kRight}}},
-        PolarCase{"FourItemsOverAFullCircle", fill(4, 2 * kPi), {{kRight}, {kTop}, {kLeft}, {kBottom}}},
+        PolarCase{
+            "FourItemsOverAFullCircle", fill(4, 2 * kPi), {{kRight}, {kTop}, {kLeft}, {kBottom}}},
         PolarCase{"AHalfCircleEndsAtBothEnds", fill(3, kPi), {{kRight}, {kTop}, {kLeft}}},
-        PolarCase{"MethodOneSpreadsLikeMethodZero", methodOne(fill(3, kPi)), {{kRight}, {kTop}, {kLeft}}},
+        PolarCase{
+            "MethodOneSpreadsLikeMethodZero", methodOne(fill(3, kPi)), {{kRight}, {kTop}, {kLeft}}},
         PolarCase{"ANegativeFillRunsClockwise", fill(3, -kPi), {{kRight}, {kBottom}, {kLeft}}},
-        PolarCase{"ClockwiseAnglesRunClockwise", clockwise(fill(3, kPi)), {{kRight}, {kBottom}, {kLeft}}},
+        PolarCase{
+            "ClockwiseAnglesRunClockwise", clockwise(fill(3, kPi)), {{kRight}, {kBottom}, {kLeft}}},
         // A quarter of the fill falls short of a quarter turn by 1.25e-7, so 20 times a
         // sine or cosine just under 1 truncates to 19.
         PolarCase{"AlmostMinusAFullTurnIsAFullCircle",
@@ -121,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         PolarCase{"TheItemAngleIgnoresTheFillForTheSpacing",
                   byItemAngle(3, kPi / 2, 0.25),
                   {{kRight}, {kTop}, {kLeft}}},
-        PolarCase{"ABasePointOnTheCentreStartsToTheRight", baseAt(fill(1, 1.0), 3, 3, 3, 3), {{kRight}}},
+        PolarCase{
+            "ABasePointOnTheCentreStartsToTheRight", baseAt(fill(1, 1.0), 3, 3, 3, 3), {{kRight}}},
         PolarCase{"TheFirstItemLiesTowardsTheBasePoint",
                   baseAt(fill(4, 2 * kPi), 2, -5, 2, 40),
                   {{kTop}, {kLeft}, {kBottom}, {kRight}}},
@@ -178,8 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         SameAsBoxByBoxCase{"TheLargestRotatedCount", kDialogPane, rotated(fill(32767, 2 * kPi))},
         SameAsBoxByBoxCase{"TheLargestCount", kDialogPane, fill(32767, 2 * kPi)},
-        SameAsBoxByBoxCase{"OddTurns",
-                           kDialogPane,
+        SameAsBoxByBoxCase{"OddTurns", kDialogPane,
                            rotated(baseAt(byItemAngle(40, 0.3, 1.0), 1, 1, 3, 2))},
         SameAsBoxByBoxCase{"OddTurnsClockwise", kDialogPane, clockwise(rotated(fill(29, 5.0)))},
         SameAsBoxByBoxCase{"ItemsOverlappingTheFirst", kDialogPane, rotated(fill(200, 0.4))},

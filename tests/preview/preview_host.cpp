@@ -19,7 +19,8 @@ constexpr int kPaneControlId = 1003;
 PreviewHost::PreviewHost(int paneWidth, int paneHeight, COLORREF background)
     : background_(CreateSolidBrush(background)) {
   const SIZE size{paneWidth, paneHeight};
-  window_ = createHostWindow(kHostClass, &PreviewHost::windowProc, L"Preview pane test", size, this);
+  window_ =
+      createHostWindow(kHostClass, &PreviewHost::windowProc, L"Preview pane test", size, this);
   createHostedButton(window_, kPaneControlId, L"", WS_DISABLED | BS_OWNERDRAW, size);
   if (!pane.SubclassDlgItem(kPaneControlId, CWnd::FromHandle(window_)))
     throw std::runtime_error("the pane did not subclass its button");

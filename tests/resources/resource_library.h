@@ -15,7 +15,7 @@ std::wstring LoadLibraryString(int id);
 
 // The bytes of one resource of the library, or an empty view when it is missing.
 struct ResourceBytes {
-    const BYTE* data = nullptr;
-    DWORD size = 0;
+  const BYTE* data = nullptr;
+  DWORD size = 0;
 };
 ResourceBytes FindResourceBytes(LPCWSTR type, int id);

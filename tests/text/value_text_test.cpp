@@ -19,7 +19,8 @@ constexpr double kDegree = std::numbers::pi / 180.0;
 int flagAtLastChange = -1;
 
 LRESULT CALLBACK pageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE) flagAtLastChange = zvarray::settingControlText;
+  if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE)
+    flagAtLastChange = zvarray::settingControlText;
   return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 

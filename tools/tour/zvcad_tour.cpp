@@ -27,7 +27,8 @@ const wchar_t kDialogCaption[] = L"Array";
 HWND focusOf(HWND window) {
   GUITHREADINFO info{};
   info.cbSize = sizeof(info);
-  return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
+  return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus
+                                                                            : nullptr;
 }
 
 std::wstring createdFolder(const std::wstring& folder) {
@@ -45,8 +46,8 @@ class Tour {
   explicit Tour(const Options& options)
       : out_(createdFolder(windowsPath(options.out))),
         shownOut_(options.out),
-        session_(windowsPath(options.app), L"\"" + windowsPath(options.drawing) + L"\" --log \"" +
-                                               out_ + L"\\zvcad.log\"") {}
+        session_(windowsPath(options.app),
+                 L"\"" + windowsPath(options.drawing) + L"\" --log \"" + out_ + L"\\zvcad.log\"") {}
 
   void run() {
     step("the drawing as it opens", [&] {
@@ -77,8 +78,12 @@ class Tour {
     session_.answer(window, L"Select objects:");
     pressKey(VK_RETURN);
     waitVisible(dialog);
-    waitUntil([&] { return windowText(findControl(dialog, IDC_SELECTION_COUNT)).find(L"1") != std::wstring::npos; },
-              "one object selected");
+    waitUntil(
+        [&] {
+          return windowText(findControl(dialog, IDC_SELECTION_COUNT)).find(L"1") !=
+                 std::wstring::npos;
+        },
+        "one object selected");
     return dialog;
   }
 
@@ -181,7 +186,8 @@ class Tour {
   void picture(HWND window, const std::wstring& name) {
     DWORD_PTR ignored = 0;
     ZVTEST_CHECK(SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &ignored));
-    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RedrawWindow(window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     writePng(captureShownWindow(window), out_ + L"\\" + name + L".png");
     std::printf("screenshot: %s\n", shownPath(name + L".png").c_str());
   }

@@ -14,8 +14,12 @@ namespace {
 
 class WorkingDocument : public ZvApDocument {
  public:
-  ZvDbDatabase* database() const override { return zvdbHostApplicationServices()->workingDatabase(); }
-  ZvTransactionManager* transactionManager() override { return &zvcore::TransactionStack::instance(); }
+  ZvDbDatabase* database() const override {
+    return zvdbHostApplicationServices()->workingDatabase();
+  }
+  ZvTransactionManager* transactionManager() override {
+    return &zvcore::TransactionStack::instance();
+  }
 };
 
 class DocumentManager : public ZvApDocManager {
@@ -49,7 +53,9 @@ DocumentManager manager;
 
 ZvApDocManager* zvDocManagerPtr() { return &manager; }
 
-void zvcoreBeginUndoGroup(const wchar_t* name) { zvcore::UndoHistory::instance().begin(name ? name : L""); }
+void zvcoreBeginUndoGroup(const wchar_t* name) {
+  zvcore::UndoHistory::instance().begin(name ? name : L"");
+}
 void zvcoreEndUndoGroup() { zvcore::UndoHistory::instance().end(); }
 
 namespace {
@@ -57,14 +63,19 @@ namespace {
 // Undo and redo would reach behind the mark of an open transaction.
 bool refusedInTransaction(const wchar_t* command) {
   if (zvcore::TransactionStack::instance().numActiveTransactions() == 0) return false;
-  zvcore::CommandLine::instance().message(std::wstring(command) + L" is not available while a transaction is open.");
+  zvcore::CommandLine::instance().message(std::wstring(command) +
+                                          L" is not available while a transaction is open.");
   return true;
 }
 
 }  // namespace
 
-int zvcoreUndo() { return refusedInTransaction(L"UNDO") ? ZV_ERROR : zvcore::UndoHistory::instance().undoLast(); }
-int zvcoreRedo() { return refusedInTransaction(L"REDO") ? ZV_ERROR : zvcore::UndoHistory::instance().redoLast(); }
+int zvcoreUndo() {
+  return refusedInTransaction(L"UNDO") ? ZV_ERROR : zvcore::UndoHistory::instance().undoLast();
+}
+int zvcoreRedo() {
+  return refusedInTransaction(L"REDO") ? ZV_ERROR : zvcore::UndoHistory::instance().redoLast();
+}
 
 int zvcoreUndoGroupCount() { return zvcore::UndoHistory::instance().groupCount(); }
 

@@ -12,9 +12,12 @@ namespace {
 
 std::wstring reasonOf(ZvDb::Status status) {
   switch (status) {
-    case ZvDb::kObjectsOpen: return L"objects of the drawing are still open";
-    case ZvDb::kInvalidMark: return L"the drawing no longer has that state to go back to";
-    default: return L"the drawing refused (status " + std::to_wstring(status) + L")";
+    case ZvDb::kObjectsOpen:
+      return L"objects of the drawing are still open";
+    case ZvDb::kInvalidMark:
+      return L"the drawing no longer has that state to go back to";
+    default:
+      return L"the drawing refused (status " + std::to_wstring(status) + L")";
   }
 }
 
@@ -37,7 +40,8 @@ ZvDb::Status changeAllAtOnce(Change change, const wchar_t* what) {
 
 }  // namespace
 
-ZvDb::Status rollBackDrawing(ZvDbDatabase& database, const ZvDbUndoMark& mark, const wchar_t* what) {
+ZvDb::Status rollBackDrawing(ZvDbDatabase& database, const ZvDbUndoMark& mark,
+                             const wchar_t* what) {
   const ZvDb::Status status = changeAllAtOnce([&] { return database.rollbackTo(mark); }, what);
   if (status != ZvDb::kOk) return status;
   UndoHistory::instance().forgetFrom(mark);

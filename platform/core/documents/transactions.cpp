@@ -57,7 +57,8 @@ int TransactionStack::abortTransaction() {
   dropStale();
   if (open_.empty()) return ZV_ERROR;
   // Kept open when the drawing refuses, so that the abort can be tried again.
-  if (rollBackDrawing(*workingDatabase(), open_.back()->mark(), L"Aborting the transaction") != ZvDb::kOk) {
+  if (rollBackDrawing(*workingDatabase(), open_.back()->mark(), L"Aborting the transaction") !=
+      ZvDb::kOk) {
     return ZV_ERROR;
   }
   open_.pop_back();

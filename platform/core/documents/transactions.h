@@ -7,7 +7,8 @@
 
 class ZvTransaction {
  public:
-  ZvTransaction(unsigned long long serial, const ZvDbUndoMark& mark) : serial_(serial), mark_(mark) {}
+  ZvTransaction(unsigned long long serial, const ZvDbUndoMark& mark)
+      : serial_(serial), mark_(mark) {}
   unsigned long long databaseSerial() const { return serial_; }
   const ZvDbUndoMark& mark() const { return mark_; }
 

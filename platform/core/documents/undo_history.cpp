@@ -61,8 +61,8 @@ int UndoHistory::undoLast() {
 
 int UndoHistory::redoLast() {
   ZvDbDatabase* database = followWorkingDatabase();
-  const bool untouched = database && database->canRedoRollback() &&
-                         database->undoRecordCount() == untouchedLength_;
+  const bool untouched =
+      database && database->canRedoRollback() && database->undoRecordCount() == untouchedLength_;
   if (!untouched) undone_.clear();
   if (undone_.empty()) {
     CommandLine::instance().message(L"Nothing to redo.");
@@ -82,7 +82,8 @@ int UndoHistory::groupCount() {
 }
 
 void UndoHistory::forgetFrom(const ZvDbUndoMark& mark) {
-  std::erase_if(closed_, [&mark](const Group& group) { return group.mark.position >= mark.position; });
+  std::erase_if(closed_,
+                [&mark](const Group& group) { return group.mark.position >= mark.position; });
   if (depth_ > 0 && open_.mark.position >= mark.position) openDropped_ = true;
 }
 

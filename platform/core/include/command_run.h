@@ -13,8 +13,8 @@ struct CommandRun {
   int flags = 0;
   ZvInputSource* arguments = nullptr;  // zvedCommandS's list, or null
   std::vector<std::wstring> responses;
-  bool refused = false;         // an argument was refused: the command ends
-  bool endedOnCancel = false;   // its last input was cancelled
+  bool refused = false;        // an argument was refused: the command ends
+  bool endedOnCancel = false;  // its last input was cancelled
 };
 
 // The innermost running command, or null.

@@ -24,13 +24,15 @@ void setAperture(double& aperture, double value, const wchar_t* refusal) {
 }  // namespace
 
 void zvcoreSetPickAperture(double drawingUnits) {
-  setAperture(pickAperture, drawingUnits, L"The pick aperture must be a positive number of drawing units.");
+  setAperture(pickAperture, drawingUnits,
+              L"The pick aperture must be a positive number of drawing units.");
 }
 
 double zvcorePickAperture() { return pickAperture; }
 
 void zvcoreSetSnapAperture(double drawingUnits) {
-  setAperture(snapAperture, drawingUnits, L"The snap aperture must be a positive number of drawing units.");
+  setAperture(snapAperture, drawingUnits,
+              L"The snap aperture must be a positive number of drawing units.");
 }
 
 double zvcoreSnapAperture() { return snapAperture; }

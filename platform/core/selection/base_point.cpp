@@ -8,7 +8,8 @@ bool getBasePoint(ZvGePoint3d& point) {
   const zvcore::EntityList* current = zvcore::SelectionSets::instance().newest();
   if (!current || current->empty()) return false;
   ZvDbEntity* entity = nullptr;
-  if (zvdbOpenObject(entity, zvcore::idOfEntityName(current->back()), ZvDb::kForRead) != ZvDb::kOk) return false;
+  if (zvdbOpenObject(entity, zvcore::idOfEntityName(current->back()), ZvDb::kForRead) != ZvDb::kOk)
+    return false;
   point = entity->referencePoint();
   entity->close();
   return true;

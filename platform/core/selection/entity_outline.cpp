@@ -41,7 +41,9 @@ const T* as(const ZvDbEntity& entity) {
   return entity.isKindOf(T::desc()) ? static_cast<const T*>(&entity) : nullptr;
 }
 
-Box boxOf(const ZvGePoint3d& min, const ZvGePoint3d& max) { return Box{min.x, min.y, max.x, max.y}; }
+Box boxOf(const ZvGePoint3d& min, const ZvGePoint3d& max) {
+  return Box{min.x, min.y, max.x, max.y};
+}
 
 }  // namespace
 
@@ -60,7 +62,9 @@ bool ArcPiece::containsAngle(double angle) const {
   return along <= sweep + kAngleTolerance || along >= kTwoPi - kAngleTolerance;
 }
 
-bool Box::contains(double x, double y) const { return x >= minX && x <= maxX && y >= minY && y <= maxY; }
+bool Box::contains(double x, double y) const {
+  return x >= minX && x <= maxX && y >= minY && y <= maxY;
+}
 
 Outline outlineOf(const ZvDbEntity& entity) {
   Outline outline;

@@ -37,12 +37,14 @@ int askCorner(const wchar_t* prompt, double corner[3]) {
       return Outcome{};
     }
     const bool isText = event.kind == ZvInputEvent::Line || event.kind == ZvInputEvent::Key;
-    return isText && typedPoint(event.text, corner) ? Outcome{} : Outcome::refused(L"Invalid point.");
+    return isText && typedPoint(event.text, corner) ? Outcome{}
+                                                    : Outcome::refused(L"Invalid point.");
   });
 }
 
 Box boxBetween(const double a[3], const double b[3]) {
-  return Box{std::min(a[0], b[0]), std::min(a[1], b[1]), std::max(a[0], b[0]), std::max(a[1], b[1])};
+  return Box{std::min(a[0], b[0]), std::min(a[1], b[1]), std::max(a[0], b[0]),
+             std::max(a[1], b[1])};
 }
 
 EntityList lastEntity() {
@@ -60,22 +62,31 @@ int InteractiveSelection::run() {
     const Reply reply = respond(*event);
     if (!reply.refusal.empty() && !reader.refuse(*event, reply.refusal)) return ZV_ERROR;
     switch (reply.step) {
-      case Step::More: break;
-      case Step::Done: return ZV_NORMAL;
-      case Step::Cancelled: return ZV_CANCEL;
-      case Step::Failed: return ZV_ERROR;
+      case Step::More:
+        break;
+      case Step::Done:
+        return ZV_NORMAL;
+      case Step::Cancelled:
+        return ZV_CANCEL;
+      case Step::Failed:
+        return ZV_ERROR;
     }
   }
 }
 
 InteractiveSelection::Reply InteractiveSelection::respond(const ZvInputEvent& event) {
   switch (event.kind) {
-    case ZvInputEvent::Escape: return {Step::Cancelled, L""};
-    case ZvInputEvent::RightClick: return {Step::Done, L""};
-    case ZvInputEvent::Point: return pickAt(event.point);
-    case ZvInputEvent::SelectionSet: return addSet(event.set);
+    case ZvInputEvent::Escape:
+      return {Step::Cancelled, L""};
+    case ZvInputEvent::RightClick:
+      return {Step::Done, L""};
+    case ZvInputEvent::Point:
+      return pickAt(event.point);
+    case ZvInputEvent::SelectionSet:
+      return addSet(event.set);
     case ZvInputEvent::Line:
-    case ZvInputEvent::Key: return respondToText(event.text);
+    case ZvInputEvent::Key:
+      return respondToText(event.text);
   }
   return {Step::More, kInvalidSelection};
 }
@@ -85,7 +96,8 @@ InteractiveSelection::Reply InteractiveSelection::respondToText(const std::wstri
   if (words.empty()) return {Step::Done, L""};
   // "_" marks the global form of a response, as argument lists write it.
   const std::wstring word = words.front()[0] == L'_' ? words.front().substr(1) : words.front();
-  if (words.size() == 1 && sameName(word, L"ALL")) return add(entityNamesOf(workingEntityIds(EntityScope::NotFrozen)));
+  if (words.size() == 1 && sameName(word, L"ALL"))
+    return add(entityNamesOf(workingEntityIds(EntityScope::NotFrozen)));
   if (words.size() == 1 && isWord(word, L"L", L"Last")) return add(lastEntity());
   if (words.size() == 1 && isWord(word, L"P", L"Previous")) {
     return add(existingEntities(SelectionSets::instance().previous()));
@@ -123,11 +135,12 @@ InteractiveSelection::Reply InteractiveSelection::pickAt(const double point[3]) 
   return selectInWindow(point, second, second[0] < point[0]);
 }
 
-InteractiveSelection::Reply InteractiveSelection::windowTyped(const std::vector<std::wstring>& words,
-                                                              bool crossing) {
+InteractiveSelection::Reply InteractiveSelection::windowTyped(
+    const std::vector<std::wstring>& words, bool crossing) {
   double first[3], second[3];
   if (words.size() == 3) {
-    if (!typedPoint(words[1], first) || !typedPoint(words[2], second)) return {Step::More, L"Invalid point."};
+    if (!typedPoint(words[1], first) || !typedPoint(words[2], second))
+      return {Step::More, L"Invalid point."};
     return selectInWindow(first, second, crossing);
   }
   if (words.size() != 1) return {Step::More, kInvalidSelection};
@@ -138,12 +151,14 @@ InteractiveSelection::Reply InteractiveSelection::windowTyped(const std::vector<
   return selectInWindow(first, second, crossing);
 }
 
-InteractiveSelection::Reply InteractiveSelection::selectInWindow(const double first[3], const double second[3],
+InteractiveSelection::Reply InteractiveSelection::selectInWindow(const double first[3],
+                                                                 const double second[3],
                                                                  bool crossing) {
   const Box window = boxBetween(first, second);
   EntityList found;
   for (const DrawnEntity& entity : workingEntities(EntityScope::Visible)) {
-    const bool taken = crossing ? touchesWindow(entity.outline, window) : insideWindow(entity.outline, window);
+    const bool taken =
+        crossing ? touchesWindow(entity.outline, window) : insideWindow(entity.outline, window);
     if (taken) found.push_back(entityNameOf(entity.id));
   }
   return add(found);

@@ -22,7 +22,8 @@ ZvGePoint3d along(const Segment& s, double t) {
 double segmentDistance(const Segment& s, double x, double y) {
   const double dx = s.end.x - s.start.x, dy = s.end.y - s.start.y;
   const double lengthSquared = dx * dx + dy * dy;
-  double t = lengthSquared > 0.0 ? ((x - s.start.x) * dx + (y - s.start.y) * dy) / lengthSquared : 0.0;
+  double t =
+      lengthSquared > 0.0 ? ((x - s.start.x) * dx + (y - s.start.y) * dy) / lengthSquared : 0.0;
   t = std::clamp(t, 0.0, 1.0);
   return planeDistance(along(s, t), x, y);
 }
@@ -69,7 +70,9 @@ bool arcTouches(const ArcPiece& arc, const Box& window) {
 
 }  // namespace
 
-double planeDistance(const ZvGePoint3d& a, double x, double y) { return std::hypot(a.x - x, a.y - y); }
+double planeDistance(const ZvGePoint3d& a, double x, double y) {
+  return std::hypot(a.x - x, a.y - y);
+}
 
 std::vector<ZvGePoint3d> intersections(const Segment& a, const Segment& b) {
   const double rx = a.end.x - a.start.x, ry = a.end.y - a.start.y;
@@ -98,7 +101,8 @@ std::vector<ZvGePoint3d> intersections(const Segment& segment, const ArcPiece& a
   std::vector<ZvGePoint3d> found;
   for (double t : parameters) {
     const ZvGePoint3d point = along(segment, std::clamp(t, 0.0, 1.0));
-    if (withinUnit(t) && arc.containsAngle(std::atan2(point.y - arc.center.y, point.x - arc.center.x))) {
+    if (withinUnit(t) &&
+        arc.containsAngle(std::atan2(point.y - arc.center.y, point.x - arc.center.x))) {
       found.push_back(point);
     }
   }
@@ -113,8 +117,10 @@ std::vector<ZvGePoint3d> intersections(const ArcPiece& a, const ArcPiece& b) {
   const double toChord = (a.radius * a.radius - b.radius * b.radius + d * d) / (2.0 * d);
   const double halfChord = std::sqrt(std::max(0.0, a.radius * a.radius - toChord * toChord));
   const double mx = a.center.x + toChord * dx / d, my = a.center.y + toChord * dy / d;
-  std::vector<ZvGePoint3d> candidates{{mx + halfChord * dy / d, my - halfChord * dx / d, a.center.z}};
-  if (halfChord > 0.0) candidates.push_back({mx - halfChord * dy / d, my + halfChord * dx / d, a.center.z});
+  std::vector<ZvGePoint3d> candidates{
+      {mx + halfChord * dy / d, my - halfChord * dx / d, a.center.z}};
+  if (halfChord > 0.0)
+    candidates.push_back({mx - halfChord * dy / d, my + halfChord * dx / d, a.center.z});
   std::vector<ZvGePoint3d> found;
   for (const ZvGePoint3d& point : candidates) {
     if (a.containsAngle(std::atan2(point.y - a.center.y, point.x - a.center.x)) &&
@@ -127,9 +133,11 @@ std::vector<ZvGePoint3d> intersections(const ArcPiece& a, const ArcPiece& b) {
 
 double distanceTo(const Outline& outline, double x, double y) {
   double nearest = std::numeric_limits<double>::infinity();
-  for (const Segment& segment : outline.segments) nearest = std::min(nearest, segmentDistance(segment, x, y));
+  for (const Segment& segment : outline.segments)
+    nearest = std::min(nearest, segmentDistance(segment, x, y));
   for (const ArcPiece& arc : outline.arcs) nearest = std::min(nearest, arcDistance(arc, x, y));
-  for (const ZvGePoint3d& point : outline.points) nearest = std::min(nearest, planeDistance(point, x, y));
+  for (const ZvGePoint3d& point : outline.points)
+    nearest = std::min(nearest, planeDistance(point, x, y));
   if (outline.filledBox) nearest = std::min(nearest, boxDistance(*outline.filledBox, x, y));
   return nearest;
 }

@@ -54,7 +54,8 @@ int zvedSSSetFirst(const zv_name set, const zv_name) {
 
 std::vector<ZvDbObjectId> zvcorePickfirstEntities() {
   std::vector<ZvDbObjectId> ids;
-  for (const zvcore::EntityName& name : zvcore::pickfirstEntities()) ids.push_back(zvcore::idOfEntityName(name));
+  for (const zvcore::EntityName& name : zvcore::pickfirstEntities())
+    ids.push_back(zvcore::idOfEntityName(name));
   return ids;
 }
 

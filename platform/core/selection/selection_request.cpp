@@ -56,7 +56,8 @@ int zvedSSGet(const wchar_t* mode, const void*, const void*, const struct resbuf
   if (mode && *mode) {
     const std::wstring name = mode[0] == L'_' ? mode + 1 : mode;
     if (!entitiesOfMode(name, entities)) {
-      zvcoreReportProblem((L"zvedSSGet: unknown selection mode \"" + std::wstring(mode) + L"\".").c_str());
+      zvcoreReportProblem(
+          (L"zvedSSGet: unknown selection mode \"" + std::wstring(mode) + L"\".").c_str());
       return ZV_ERROR;
     }
     return makeSet(entities, set);

@@ -18,7 +18,8 @@ bool isEntityName(const long long* entity) {
   if (zvcore::isEmptyName(entity)) return false;
   ZvDbObject* object = nullptr;
   const ZvDbObjectId id = zvcore::idOfEntityName(nameOf(entity));
-  if (zvdbOpenObject(object, id, ZvDb::kForRead, true, ZvDbEntity::desc()) != ZvDb::kOk) return false;
+  if (zvdbOpenObject(object, id, ZvDb::kForRead, true, ZvDbEntity::desc()) != ZvDb::kOk)
+    return false;
   object->close();
   return true;
 }
@@ -34,7 +35,8 @@ int zvedSSLength(const zv_name set, int* length) {
 
 int zvedSSName(const zv_name set, int index, zv_name entity) {
   const EntityList* entities = setNamed(set);
-  if (!entities || !entity || index < 0 || index >= static_cast<int>(entities->size())) return ZV_ERROR;
+  if (!entities || !entity || index < 0 || index >= static_cast<int>(entities->size()))
+    return ZV_ERROR;
   entity[0] = (*entities)[index][0];
   entity[1] = (*entities)[index][1];
   return ZV_NORMAL;
@@ -51,7 +53,8 @@ int zvedSSAdd(const zv_name entity, const zv_name set, zv_name result) {
   }
   EntityList* entities = sets.find(set);
   if (!entities) return ZV_ERROR;
-  if (withEntity && std::find(entities->begin(), entities->end(), nameOf(entity)) == entities->end()) {
+  if (withEntity &&
+      std::find(entities->begin(), entities->end(), nameOf(entity)) == entities->end()) {
     entities->push_back(nameOf(entity));
   }
   if (result) {
@@ -70,6 +73,8 @@ int zvedSSDel(const zv_name entity, const zv_name set) {
   return ZV_NORMAL;
 }
 
-int zvedSSFree(const zv_name set) { return zvcore::SelectionSets::instance().free(set) ? ZV_NORMAL : ZV_ERROR; }
+int zvedSSFree(const zv_name set) {
+  return zvcore::SelectionSets::instance().free(set) ? ZV_NORMAL : ZV_ERROR;
+}
 
 int zvcoreLiveSelectionSetCount() { return zvcore::SelectionSets::instance().liveCount(); }

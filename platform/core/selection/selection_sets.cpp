@@ -60,7 +60,8 @@ void SelectionSets::create(const EntityList& entities, zv_name name) {
 
 EntityList* SelectionSets::find(const long long* name) {
   if (!name || name[0] != kSetTag) return nullptr;
-  auto found = std::find_if(sets_.begin(), sets_.end(), [name](const Set& set) { return set.number == name[1]; });
+  auto found = std::find_if(sets_.begin(), sets_.end(),
+                            [name](const Set& set) { return set.number == name[1]; });
   return found == sets_.end() ? nullptr : &found->entities;
 }
 
@@ -70,7 +71,9 @@ bool SelectionSets::free(const long long* name) {
   return true;
 }
 
-const EntityList* SelectionSets::newest() const { return sets_.empty() ? nullptr : &sets_.back().entities; }
+const EntityList* SelectionSets::newest() const {
+  return sets_.empty() ? nullptr : &sets_.back().entities;
+}
 
 void SelectionSets::clear() {
   sets_.clear();

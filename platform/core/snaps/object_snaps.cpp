@@ -19,7 +19,8 @@ enum { kSnapEndpoint = 1, kSnapCenter = 4, kSnapIntersection = 32 };
 // The nearest candidate so far within the aperture.
 class NearestSnap {
  public:
-  NearestSnap(const double point[3], double aperture) : x_(point[0]), y_(point[1]), best_(aperture) {}
+  NearestSnap(const double point[3], double aperture)
+      : x_(point[0]), y_(point[1]), best_(aperture) {}
   void offer(const ZvGePoint3d& candidate) {
     const double distance = zvcore::planeDistance(candidate, x_, y_);
     if (distance <= best_) {
@@ -65,14 +66,15 @@ void offerIntersections(const Outline& a, const Outline& b, NearestSnap& nearest
     for (const ArcPiece& arc : b.arcs) nearest.offerAll(zvcore::intersections(first, arc));
   }
   for (const ArcPiece& first : a.arcs) {
-    for (const Segment& segment : b.segments) nearest.offerAll(zvcore::intersections(segment, first));
+    for (const Segment& segment : b.segments)
+      nearest.offerAll(zvcore::intersections(segment, first));
     for (const ArcPiece& second : b.arcs) nearest.offerAll(zvcore::intersections(first, second));
   }
 }
 
 // Only entities that pass within the aperture can meet there, so the pairs are few.
-std::vector<const DrawnEntity*> entitiesNear(const std::vector<DrawnEntity>& entities, const double point[3],
-                                             double aperture) {
+std::vector<const DrawnEntity*> entitiesNear(const std::vector<DrawnEntity>& entities,
+                                             const double point[3], double aperture) {
   std::vector<const DrawnEntity*> near;
   for (const DrawnEntity& entity : entities) {
     if (zvcore::distanceTo(entity.outline, point[0], point[1]) <= aperture) near.push_back(&entity);
@@ -96,7 +98,8 @@ bool zvcoreSnapPoint(const double in[3], double out[3]) {
   if (mode & kSnapIntersection) {
     const std::vector<const DrawnEntity*> near = entitiesNear(entities, in, aperture);
     for (size_t i = 0; i < near.size(); ++i) {
-      for (size_t j = i + 1; j < near.size(); ++j) offerIntersections(near[i]->outline, near[j]->outline, nearest);
+      for (size_t j = i + 1; j < near.size(); ++j)
+        offerIntersections(near[i]->outline, near[j]->outline, nearest);
     }
   }
   return nearest.found(out);

@@ -46,8 +46,10 @@ void arcBox(const ZvGeArcSegment& arc, ZvGePoint3d& min, ZvGePoint3d& max) {
   const ZvGePoint3d& c = arc.center;
   std::vector<ZvGePoint3d> points{pointOn(arc, low), pointOn(arc, low + sweep)};
   // Exact, not through cos and sin, so that the box of a circle is its centre ± radius.
-  const ZvGePoint3d quarters[] = {{c.x + arc.radius, c.y, c.z}, {c.x, c.y + arc.radius, c.z},
-                                  {c.x - arc.radius, c.y, c.z}, {c.x, c.y - arc.radius, c.z}};
+  const ZvGePoint3d quarters[] = {{c.x + arc.radius, c.y, c.z},
+                                  {c.x, c.y + arc.radius, c.z},
+                                  {c.x - arc.radius, c.y, c.z},
+                                  {c.x, c.y - arc.radius, c.z}};
   for (int quarter = 0; quarter < 4; ++quarter) {
     if (withinTurn(quarter * (kTurn / 4) - low) <= sweep) points.push_back(quarters[quarter]);
   }

@@ -19,7 +19,8 @@ void forEachLive(const zvdb::DatabaseData& data, const ZvDbClass* cls, Visit vis
 template <class Test>
 const ZvDbObject* findLive(const zvdb::DatabaseData& data, const ZvDbClass* cls, Test test) {
   for (const auto& object : data.objects) {
-    if (object && !object->isErased() && object->isKindOf(cls) && test(*object)) return object.get();
+    if (object && !object->isErased() && object->isKindOf(cls) && test(*object))
+      return object.get();
   }
   return nullptr;
 }
@@ -114,8 +115,7 @@ bool ZvDbDatabase::extents(ZvGePoint3d& min, ZvGePoint3d& max) const {
   return any;
 }
 
-ZvDb::Status ZvDbDatabase::addLayer(std::unique_ptr<ZvDbLayerTableRecord> layer,
-                                    ZvDbObjectId* id) {
+ZvDb::Status ZvDbDatabase::addLayer(std::unique_ptr<ZvDbLayerTableRecord> layer, ZvDbObjectId* id) {
   if (id) id->setNull();
   if (!layer || layer->database()) return ZvDb::kInvalidInput;
   if (!ZvDbLayerTableRecord::isUsableName(layer->name()) ||
@@ -127,9 +127,10 @@ ZvDb::Status ZvDbDatabase::addLayer(std::unique_ptr<ZvDbLayerTableRecord> layer,
 }
 
 ZvDbObjectId ZvDbDatabase::layerId(const std::wstring& name) const {
-  const ZvDbObject* layer = findLive(*data_, ZvDbLayerTableRecord::desc(), [&](const ZvDbObject& object) {
-    return sameLayerName(static_cast<const ZvDbLayerTableRecord&>(object).name(), name);
-  });
+  const ZvDbObject* layer =
+      findLive(*data_, ZvDbLayerTableRecord::desc(), [&](const ZvDbObject& object) {
+        return sameLayerName(static_cast<const ZvDbLayerTableRecord&>(object).name(), name);
+      });
   return layer ? layer->objectId() : ZvDbObjectId();
 }
 
@@ -152,8 +153,8 @@ bool ZvDbDatabase::isLayerInUse(const ZvDbObjectId& id) const {
   });
 }
 
-ZvDb::Status ZvDbDatabase::open(ZvDbObject*& object, unsigned long long handle,
-                                ZvDb::OpenMode mode, bool openErased, const ZvDbClass* cls) {
+ZvDb::Status ZvDbDatabase::open(ZvDbObject*& object, unsigned long long handle, ZvDb::OpenMode mode,
+                                bool openErased, const ZvDbClass* cls) {
   ZvDbObject* found = find(handle);
   if (!found) return isIssuedHandle(handle) ? ZvDb::kNotInDatabase : ZvDb::kUnknownObject;
   if (found->erased_ && !openErased) return ZvDb::kWasErased;

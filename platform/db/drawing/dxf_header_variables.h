@@ -30,12 +30,9 @@ inline constexpr PointVariable kPointVariables[] = {
 };
 
 inline constexpr ShortVariable kShortVariables[] = {
-    {"$LIMCHECK", &DrawingHeader::limcheck, 0, 1},
-    {"$LUNITS", &DrawingHeader::lunits, 1, 5},
-    {"$LUPREC", &DrawingHeader::luprec, 0, 8},
-    {"$AUNITS", &DrawingHeader::aunits, 0, 4},
-    {"$AUPREC", &DrawingHeader::auprec, 0, 8},
-    {"$ANGDIR", &DrawingHeader::angdir, 0, 1},
+    {"$LIMCHECK", &DrawingHeader::limcheck, 0, 1}, {"$LUNITS", &DrawingHeader::lunits, 1, 5},
+    {"$LUPREC", &DrawingHeader::luprec, 0, 8},     {"$AUNITS", &DrawingHeader::aunits, 0, 4},
+    {"$AUPREC", &DrawingHeader::auprec, 0, 8},     {"$ANGDIR", &DrawingHeader::angdir, 0, 1},
 };
 
 inline constexpr AngleVariable kAngleVariables[] = {

@@ -9,8 +9,8 @@ namespace {
 
 bool isName(std::string_view value, const char* name) {
   const std::string_view text = trimmed(value);
-  return CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, text.data(), static_cast<int>(text.size()), name, -1) ==
-         CSTR_EQUAL;
+  return CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, text.data(),
+                        static_cast<int>(text.size()), name, -1) == CSTR_EQUAL;
 }
 
 bool isNumber(std::string_view value, double wanted) {
@@ -20,11 +20,15 @@ bool isNumber(std::string_view value, double wanted) {
 
 }  // namespace
 
-bool isByLayerLineType(std::string_view value) { return isName(value, "BYLAYER") || isName(value, "CONTINUOUS"); }
+bool isByLayerLineType(std::string_view value) {
+  return isName(value, "BYLAYER") || isName(value, "CONTINUOUS");
+}
 bool isContinuousLineType(std::string_view value) { return isName(value, "CONTINUOUS"); }
 bool isZeroNumber(std::string_view value) { return isNumber(value, 0.0); }
 // Line weights in hundredths of a millimetre; -1 by layer, -3 the default.
-bool isByLayerWeight(std::string_view value) { return isNumber(value, -1.0) || isNumber(value, -3.0); }
+bool isByLayerWeight(std::string_view value) {
+  return isNumber(value, -1.0) || isNumber(value, -3.0);
+}
 bool isDefaultWeight(std::string_view value) { return isNumber(value, -3.0); }
 bool losesAlways(std::string_view) { return false; }
 

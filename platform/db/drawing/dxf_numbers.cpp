@@ -36,10 +36,13 @@ bool isNumberBeyondRange(std::string_view text) {
   text = withoutPlusSign(text);
   double value = 0.0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return !text.empty() && error == std::errc::result_out_of_range && end == text.data() + text.size();
+  return !text.empty() && error == std::errc::result_out_of_range &&
+         end == text.data() + text.size();
 }
 
-bool sameBits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+bool sameBits(double a, double b) {
+  return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
 
 }  // namespace
 
@@ -66,13 +69,14 @@ bool parseReal(std::string_view text, double& value) {
 std::string formatDegrees(double radians) {
   long double degrees = static_cast<long double>(radians) / kRadiansPerDegree;
   // Start with all digits before the point, so that 90 is "90" and not "9e+01".
-  int integerDigits = std::fabs(degrees) >= 1.0L ? static_cast<int>(std::log10(std::fabs(degrees))) + 1 : 1;
+  int integerDigits =
+      std::fabs(degrees) >= 1.0L ? static_cast<int>(std::log10(std::fabs(degrees))) + 1 : 1;
   char buffer[64];
   std::string text;
   // The shortest precision that converts back; 21 digits always resolve a long double.
   for (int precision = std::min(integerDigits, 21); precision <= 21; ++precision) {
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, degrees,
-                                std::chars_format::general, precision);
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, degrees, std::chars_format::general,
+                                precision);
     text.assign(buffer, result.ptr);
     double back = 0.0;
     if (parseDegrees(text, back) && sameBits(back, radians)) break;

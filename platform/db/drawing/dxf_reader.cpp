@@ -17,7 +17,7 @@ namespace zvdb::dxf {
 
 struct Fields {
   std::string_view kind;
-  size_t line = 0;  // of the group that opened them
+  size_t line = 0;                                 // of the group that opened them
   TextEncoding encoding = TextEncoding::kWestern;  // of the file's text values
   std::vector<const Group*> groups;
 
@@ -31,11 +31,11 @@ struct Fields {
 
 namespace {
 
-
 // One line for each kind of loss, however often it happened.
 std::wstring lossMessage(const std::wstring& what, size_t firstLine, int count) {
   if (count == 1) return what + L" (once, on line " + std::to_wstring(firstLine) + L").";
-  return what + L" (" + std::to_wstring(count) + L" times, the first on line " + std::to_wstring(firstLine) + L").";
+  return what + L" (" + std::to_wstring(count) + L" times, the first on line " +
+         std::to_wstring(firstLine) + L").";
 }
 
 bool isAngleCode(int code) { return code >= 50 && code <= 58; }
@@ -58,7 +58,8 @@ class Values {
 
   // The real of one group, for entities that repeat a code.
   bool real(const Group& group, double& value) {
-    bool parsed = isAngleCode(group.code) ? parseDegrees(group.value, value) : parseReal(group.value, value);
+    bool parsed =
+        isAngleCode(group.code) ? parseDegrees(group.value, value) : parseReal(group.value, value);
     return parsed || bad(group, L"a number");
   }
 
@@ -69,8 +70,7 @@ class Values {
 
   // x and y required, z 0 when absent.
   bool point(int baseCode, ZvGePoint3d& p) {
-    return required(baseCode, p.x) && required(baseCode + 10, p.y) &&
-           real(baseCode + 20, p.z, 0.0);
+    return required(baseCode, p.x) && required(baseCode + 10, p.y) && real(baseCode + 20, p.z, 0.0);
   }
 
   bool integer(int code, long& value, long fallback, long min, long max) {
@@ -93,15 +93,16 @@ class Values {
 
  private:
   bool missing(int code) {
-    error_ = lineMessage(fields_.line, shownValue(fields_.kind, fields_.encoding) + L" has no group " +
-                                           std::to_wstring(code));
+    error_ = lineMessage(fields_.line, shownValue(fields_.kind, fields_.encoding) +
+                                           L" has no group " + std::to_wstring(code));
     return false;
   }
 
   bool bad(const Group& group, const std::wstring& expected) {
-    error_ = lineMessage(group.line + 1, quotedValue(group.value, fields_.encoding) + L" in group " +
-                                             std::to_wstring(group.code) + L" of " +
-                                             shownValue(fields_.kind, fields_.encoding) + L" is not " + expected);
+    error_ = lineMessage(group.line + 1, quotedValue(group.value, fields_.encoding) +
+                                             L" in group " + std::to_wstring(group.code) + L" of " +
+                                             shownValue(fields_.kind, fields_.encoding) +
+                                             L" is not " + expected);
     return false;
   }
 
@@ -137,7 +138,8 @@ bool Reader::collect(Fields& fields, int stopCode) {
 bool Reader::read() {
   while (!atEnd()) {
     if (isAt(0, "EOF")) {
-      for (const auto& [what, where] : skipped_) report_.skipped.push_back(lossMessage(what, where.first, where.second));
+      for (const auto& [what, where] : skipped_)
+        report_.skipped.push_back(lossMessage(what, where.first, where.second));
       return true;
     }
     if (!section()) return false;
@@ -191,7 +193,8 @@ bool Reader::headerVariable(std::string_view name, const Fields& fields) {
   DrawingHeader& h = database_.header();
   Values values(fields, report_.error);
   for (const PointVariable& v : kPointVariables) {
-    if (name == v.name) return values.required(10, (h.*v.field)[0]) && values.required(20, (h.*v.field)[1]);
+    if (name == v.name)
+      return values.required(10, (h.*v.field)[0]) && values.required(20, (h.*v.field)[1]);
   }
   for (const ShortVariable& v : kShortVariables) {
     long number = 0;
@@ -235,7 +238,8 @@ bool Reader::layerEntry() {
   if (!nameGroup) return fail(fields.line, L"LAYER has no name (group 2)");
   std::wstring name = decodeText(nameGroup->value, encoding_);
   long flags = 0, color = 7;
-  if (!values.integer(70, flags, 0, 0, 255) || !values.integer(62, color, 7, -255, 255)) return false;
+  if (!values.integer(70, flags, 0, 0, 255) || !values.integer(62, color, 7, -255, 255))
+    return false;
   if (color == 0) return fail(fields.find(62)->line + 1, L"layer colour 0 is not a colour");
   nameLostProperties(fields, kLayerProperties, L"layers");
 
@@ -253,7 +257,8 @@ bool Reader::layerEntry() {
   }
   // Layer "0" exists from the start; the file only sets its properties.
   ZvDbLayerTableRecord* zero = nullptr;
-  if (zvdbOpenObject(zero, id, ZvDb::kForWrite) != ZvDb::kOk) return fail(fields.line, L"layer \"0\" cannot be set");
+  if (zvdbOpenObject(zero, id, ZvDb::kForWrite) != ZvDb::kOk)
+    return fail(fields.line, L"layer \"0\" cannot be set");
   zero->setColorIndex(layer->colorIndex());
   zero->setIsOff(layer->isOff());
   zero->setIsFrozen(layer->isFrozen());
@@ -303,7 +308,8 @@ bool Reader::layerOf(const Fields& fields, ZvDbObjectId& layer) {
   std::wstring name = decodeText(group->value, encoding_);
   layer = database_.layerId(name);
   // Release 12 lets an entity name a layer that the table leaves out.
-  if (layer.isNull() && database_.addLayer(std::make_unique<ZvDbLayerTableRecord>(name), &layer) != ZvDb::kOk) {
+  if (layer.isNull() &&
+      database_.addLayer(std::make_unique<ZvDbLayerTableRecord>(name), &layer) != ZvDb::kOk) {
     return fail(group->line + 1, quoted(group->value) + L" is not a usable layer name");
   }
   layersByName_.emplace(group->value, layer);
@@ -313,7 +319,8 @@ bool Reader::layerOf(const Fields& fields, ZvDbObjectId& layer) {
 bool Reader::addEntity(std::unique_ptr<ZvDbEntity> entity, const Fields& fields) {
   Values values(fields, report_.error);
   double ex = 0, ey = 0, ez = 1;
-  if (!values.real(210, ex, 0.0) || !values.real(220, ey, 0.0) || !values.real(230, ez, 1.0)) return false;
+  if (!values.real(210, ex, 0.0) || !values.real(220, ey, 0.0) || !values.real(230, ez, 1.0))
+    return false;
   // Coordinates of an entity that faces another way are not in the drawing's plane.
   if (ex != 0.0 || ey != 0.0 || ez != 1.0) {
     leaveOut(fields, L" not in the XY plane");
@@ -328,7 +335,8 @@ bool Reader::addEntity(std::unique_ptr<ZvDbEntity> entity, const Fields& fields)
   }
   long color = ZVDB_COLOR_BYLAYER;
   ZvDbObjectId layer;
-  if (!values.integer(62, color, ZVDB_COLOR_BYLAYER, 0, 256) || !layerOf(fields, layer)) return false;
+  if (!values.integer(62, color, ZVDB_COLOR_BYLAYER, 0, 256) || !layerOf(fields, layer))
+    return false;
   entity->setColorIndex(static_cast<int>(color));
   entity->setLayer(layer);
   if (database_.appendEntity(std::move(entity)) != ZvDb::kOk) {
@@ -367,13 +375,16 @@ bool Reader::entity() {
   }
   if (kind == "TEXT") {
     const Group* text = fields.find(1);
-    if (!values.point(10, a) || !values.positive(40, height) || !values.real(50, rotation, 0.0)) return false;
+    if (!values.point(10, a) || !values.positive(40, height) || !values.real(50, rotation, 0.0))
+      return false;
     long horizontal = 0, vertical = 0;
-    if (!values.integer(72, horizontal, 0, 0, 5) || !values.integer(73, vertical, 0, 0, 3)) return false;
+    if (!values.integer(72, horizontal, 0, 0, 5) || !values.integer(73, vertical, 0, 0, 3))
+      return false;
     if (horizontal != 0 || vertical != 0) {
       skip(fields.line, L"Taken as left, on the base line: the alignment of " + shown(kind));
     }
-    auto entity = std::make_unique<ZvDbText>(a, height, text ? decodeText(text->value, encoding_) : L"", rotation);
+    auto entity = std::make_unique<ZvDbText>(
+        a, height, text ? decodeText(text->value, encoding_) : L"", rotation);
     return addEntity(std::move(entity), fields);
   }
   if (kind == "POLYLINE") return polyline(fields);
@@ -393,7 +404,8 @@ struct PolylineParts {
 
 bool Reader::startPolyline(const Fields& fields, int elevationCode, PolylineParts& parts) {
   Values values(fields, report_.error);
-  return values.integer(70, parts.flags, 0, 0, 255) && values.real(elevationCode, parts.elevation, 0.0);
+  return values.integer(70, parts.flags, 0, 0, 255) &&
+         values.real(elevationCode, parts.elevation, 0.0);
 }
 
 bool Reader::polyline(Fields& fields) {
@@ -413,12 +425,13 @@ bool Reader::polyline(Fields& fields) {
     parts.bulges.push_back(bulge);
   }
   if (!isAt(0, "SEQEND")) {
-    return fail(atEnd() ? endLine() : current().line, L"POLYLINE of line " +
-                    std::to_wstring(fields.line) + L" has no SEQEND");
+    return fail(atEnd() ? endLine() : current().line,
+                L"POLYLINE of line " + std::to_wstring(fields.line) + L" has no SEQEND");
   }
   Fields end;
   if (!collect(end)) return false;
-  const bool curved = std::any_of(parts.bulges.begin(), parts.bulges.end(), [](double b) { return b != 0.0; });
+  const bool curved =
+      std::any_of(parts.bulges.begin(), parts.bulges.end(), [](double b) { return b != 0.0; });
   if (parts.flags & (kPolylineMesh | kPolyfaceMesh)) {
     leaveOut(fields, L" meshes");
   } else if (parts.flags & (kPolylineCurveFit | kPolylineSplineFit)) {
@@ -444,7 +457,8 @@ bool Reader::lightweightPolyline(const Fields& fields) {
     const int code = group->code;
     if (code != 10 && code != 20 && code != 42 && code != 40 && code != 41) continue;
     if (awaitingY != (code == 20) || (vertices.empty() && code != 10)) {
-      return fail(group->line, L"group " + std::to_wstring(code) + L" of LWPOLYLINE is out of place: each vertex is a "
+      return fail(group->line, L"group " + std::to_wstring(code) +
+                                   L" of LWPOLYLINE is out of place: each vertex is a "
                                    L"group 10 and 20, and then its own groups");
     }
     double value = 0;
@@ -481,7 +495,9 @@ bool Reader::addPolyline(const Fields& fields, PolylineParts&& parts) {
   }
   if (parts.widths) skip(fields.line, L"Drawn as thin lines: the widths of " + shown(fields.kind));
   const bool closed = (parts.flags & kPolylineClosed) != 0;
-  return addEntity(std::make_unique<ZvDbPolyline>(std::move(parts.vertices), std::move(parts.bulges), closed), fields);
+  return addEntity(
+      std::make_unique<ZvDbPolyline>(std::move(parts.vertices), std::move(parts.bulges), closed),
+      fields);
 }
 
 }  // namespace zvdb::dxf

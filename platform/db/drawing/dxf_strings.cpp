@@ -41,7 +41,8 @@ std::wstring fromCodePage(std::string_view bytes, TextEncoding encoding) {
 // The byte of c in the Western code page, when it has one of its own (no look-alike).
 bool inCodePage(wchar_t c, char& byte) {
   BOOL usedDefault = FALSE;
-  int made = WideCharToMultiByte(1252, WC_NO_BEST_FIT_CHARS, &c, 1, &byte, 1, nullptr, &usedDefault);
+  int made =
+      WideCharToMultiByte(1252, WC_NO_BEST_FIT_CHARS, &c, 1, &byte, 1, nullptr, &usedDefault);
   return made == 1 && !usedDefault;
 }
 
@@ -96,7 +97,8 @@ ShownParts shownParts(std::string_view text, TextEncoding encoding) {
   size_t cut = kShownCharacters;
   // Not between the two halves of a character outside the basic plane.
   if (IS_HIGH_SURROGATE(decoded[cut - 1])) --cut;
-  return {decoded.substr(0, cut) + L"...", L" (" + std::to_wstring(decoded.size()) + L" characters)"};
+  return {decoded.substr(0, cut) + L"...",
+          L" (" + std::to_wstring(decoded.size()) + L" characters)"};
 }
 
 }  // namespace

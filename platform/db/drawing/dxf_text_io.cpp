@@ -20,6 +20,4 @@ ZvDb::Status zvdbReadDxfText(const std::string& text, std::unique_ptr<ZvDbDataba
   return ZvDb::kOk;
 }
 
-std::string zvdbDxfText(const ZvDbDatabase& database) {
-  return zvdb::dxf::Writer(database).text();
-}
+std::string zvdbDxfText(const ZvDbDatabase& database) { return zvdb::dxf::Writer(database).text(); }

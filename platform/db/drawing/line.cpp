@@ -28,4 +28,6 @@ void ZvDbLine::applyMotion(const ZvGeRigidMotion& motion) {
   end_ = motion.apply(end_);
 }
 
-std::unique_ptr<ZvDbObject> ZvDbLine::duplicate() const { return std::make_unique<ZvDbLine>(*this); }
+std::unique_ptr<ZvDbObject> ZvDbLine::duplicate() const {
+  return std::make_unique<ZvDbLine>(*this);
+}

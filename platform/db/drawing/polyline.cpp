@@ -16,7 +16,8 @@ bool isCurved(const std::vector<double>& bulges) {
 // A bulge so large that its circle's box leaves the numbers is no arc a file can carry.
 bool isUsableArc(const ZvGeArcSegment& arc) {
   return zvdb::isFinitePoint(arc.center) && std::isfinite(arc.radius) &&
-         std::isfinite(std::fabs(arc.center.x) + arc.radius) && std::isfinite(std::fabs(arc.center.y) + arc.radius);
+         std::isfinite(std::fabs(arc.center.x) + arc.radius) &&
+         std::isfinite(std::fabs(arc.center.y) + arc.radius);
 }
 
 }  // namespace
@@ -26,7 +27,8 @@ ZvDb::Status ZvDbPolyline::setVertices(std::vector<ZvGePoint3d> vertices) {
   return setVertices(std::move(vertices), std::move(straight));
 }
 
-ZvDb::Status ZvDbPolyline::setVertices(std::vector<ZvGePoint3d> vertices, std::vector<double> bulges) {
+ZvDb::Status ZvDbPolyline::setVertices(std::vector<ZvGePoint3d> vertices,
+                                       std::vector<double> bulges) {
   ZvDbPolyline shape(std::move(vertices), std::move(bulges), closed_);
   const bool usable = shape.checkGeometry() == ZvDb::kOk;
   if (ZvDb::Status status = assign(vertices_, std::move(shape.vertices_), usable)) return status;
@@ -70,8 +72,10 @@ void ZvDbPolyline::extents(ZvGePoint3d& min, ZvGePoint3d& max) const {
 
 ZvDb::Status ZvDbPolyline::checkGeometry() const {
   if (vertices_.size() < 2 || bulges_.size() != vertices_.size()) return ZvDb::kInvalidInput;
-  if (!std::all_of(vertices_.begin(), vertices_.end(), zvdb::isFinitePoint)) return ZvDb::kInvalidInput;
-  if (!std::all_of(bulges_.begin(), bulges_.end(), [](double bulge) { return std::isfinite(bulge); })) {
+  if (!std::all_of(vertices_.begin(), vertices_.end(), zvdb::isFinitePoint))
+    return ZvDb::kInvalidInput;
+  if (!std::all_of(bulges_.begin(), bulges_.end(),
+                   [](double bulge) { return std::isfinite(bulge); })) {
     return ZvDb::kInvalidInput;
   }
   if (isCurved(bulges_) && !zvdb::areAtOneHeight(vertices_)) return ZvDb::kInvalidInput;

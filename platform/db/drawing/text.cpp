@@ -40,8 +40,8 @@ void ZvDbText::extents(ZvGePoint3d& min, ZvGePoint3d& max) const {
 }
 
 ZvDb::Status ZvDbText::checkGeometry() const {
-  bool usable = zvdb::isFinitePoint(position_) && zvdb::isPositiveSize(height_) &&
-                std::isfinite(rotation_);
+  bool usable =
+      zvdb::isFinitePoint(position_) && zvdb::isPositiveSize(height_) && std::isfinite(rotation_);
   return usable ? ZvDb::kOk : ZvDb::kInvalidInput;
 }
 
@@ -50,4 +50,6 @@ void ZvDbText::applyMotion(const ZvGeRigidMotion& motion) {
   rotation_ += motion.angle();
 }
 
-std::unique_ptr<ZvDbObject> ZvDbText::duplicate() const { return std::make_unique<ZvDbText>(*this); }
+std::unique_ptr<ZvDbObject> ZvDbText::duplicate() const {
+  return std::make_unique<ZvDbText>(*this);
+}

@@ -36,5 +36,6 @@ int WideCharToMultiByte(UINT codePage, DWORD flags, const wchar_t* wide, int wid
 // LOCALE_INVARIANT, flags 0 or NORM_IGNORECASE; a count of -1 means up to the first 0.
 // Equal as the callers ask; unlike the system it ignores no character, and orders ordinally.
 int CompareStringA(LCID locale, DWORD flags, const char* a, int aCount, const char* b, int bCount);
-int CompareStringOrdinal(const wchar_t* a, int aCount, const wchar_t* b, int bCount, BOOL ignoreCase);
+int CompareStringOrdinal(const wchar_t* a, int aCount, const wchar_t* b, int bCount,
+                         BOOL ignoreCase);
 #endif

@@ -87,7 +87,8 @@ std::u16string fromUtf8(const unsigned char* s, size_t n) {
 
 // The system's case-insensitive ordinal comparison folds each unit to upper case.
 wchar_t upperUnit(wchar_t c) {
-  static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+  static const locale_t unicode =
+      newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
   if (c >= 0xD800 && c <= 0xDFFF) return c;
   wchar_t upper = unicode ? static_cast<wchar_t>(towupper_l(static_cast<wint_t>(c), unicode))
                           : static_cast<wchar_t>(towupper(static_cast<wint_t>(c)));
@@ -122,7 +123,8 @@ int MultiByteToWideChar(UINT codePage, DWORD flags, const char* bytes, int byteC
   if (codePage == CP_UTF8) {
     units = fromUtf8(s, static_cast<size_t>(byteCount));
   } else {
-    for (int i = 0; i < byteCount; ++i) units.push_back(static_cast<char16_t>(westernCharacter(s[i])));
+    for (int i = 0; i < byteCount; ++i)
+      units.push_back(static_cast<char16_t>(westernCharacter(s[i])));
   }
   const int needed = static_cast<int>(units.size());
   if (wideCount == 0) return needed;
@@ -133,7 +135,8 @@ int MultiByteToWideChar(UINT codePage, DWORD flags, const char* bytes, int byteC
 
 int WideCharToMultiByte(UINT codePage, DWORD flags, const wchar_t* wide, int wideCount, char* bytes,
                         int byteCount, const char* defaultChar, LPBOOL usedDefault) {
-  if (codePage != kWestern || (flags & ~WC_NO_BEST_FIT_CHARS) != 0 || defaultChar || wideCount < 0) return 0;
+  if (codePage != kWestern || (flags & ~WC_NO_BEST_FIT_CHARS) != 0 || defaultChar || wideCount < 0)
+    return 0;
   if (usedDefault) *usedDefault = FALSE;
   if (byteCount == 0) return wideCount;
   if (byteCount < wideCount) return 0;
@@ -155,7 +158,8 @@ int CompareStringA(LCID locale, DWORD flags, const char* a, int aCount, const ch
   return compareFolded(a, countOf(a, aCount), b, countOf(b, bCount), fold);
 }
 
-int CompareStringOrdinal(const wchar_t* a, int aCount, const wchar_t* b, int bCount, BOOL ignoreCase) {
+int CompareStringOrdinal(const wchar_t* a, int aCount, const wchar_t* b, int bCount,
+                         BOOL ignoreCase) {
   auto fold = [ignoreCase](wchar_t c) { return ignoreCase ? upperUnit(c) : c; };
   return compareFolded(a, countOf(a, aCount), b, countOf(b, bCount), fold);
 }

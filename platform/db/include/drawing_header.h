@@ -5,16 +5,17 @@
 namespace zvdb {
 
 struct DrawingHeader {
-  short lunits = 2;     // LUNITS: 1 scientific, 2 decimal, 3 engineering, 4 architectural, 5 fractional
-  short luprec = 4;     // LUPREC: 0 to 8
-  short aunits = 0;     // AUNITS: 0 degrees, 1 d/m/s, 2 grads, 3 radians, 4 surveyor's
-  short auprec = 0;     // AUPREC: 0 to 8
-  double angbase = 0.0; // ANGBASE, radians
-  short angdir = 0;     // ANGDIR: 0 counter-clockwise, 1 clockwise
-  short limcheck = 0;   // LIMCHECK
+  short lunits =
+      2;  // LUNITS: 1 scientific, 2 decimal, 3 engineering, 4 architectural, 5 fractional
+  short luprec = 4;      // LUPREC: 0 to 8
+  short aunits = 0;      // AUNITS: 0 degrees, 1 d/m/s, 2 grads, 3 radians, 4 surveyor's
+  short auprec = 0;      // AUPREC: 0 to 8
+  double angbase = 0.0;  // ANGBASE, radians
+  short angdir = 0;      // ANGDIR: 0 counter-clockwise, 1 clockwise
+  short limcheck = 0;    // LIMCHECK
   double limmin[2] = {0.0, 0.0};
   double limmax[2] = {12.0, 9.0};
-  double snapang = 0.0; // SNAPANG, radians
+  double snapang = 0.0;  // SNAPANG, radians
 };
 
 }  // namespace zvdb

@@ -51,9 +51,12 @@ std::optional<double> readDegrees(TextScanner& scanner) {
 
 double radiansPerUnit(int angularUnit) {
   switch (angularUnit) {
-    case kGrads: return kRadiansPerGrad;
-    case kRadians: return 1.0;
-    default: return kRadiansPerDegree;
+    case kGrads:
+      return kRadiansPerGrad;
+    case kRadians:
+      return 1.0;
+    default:
+      return kRadiansPerDegree;
   }
 }
 

@@ -80,11 +80,16 @@ std::wstring fractional(double magnitude, int precision) {
 
 std::wstring magnitudeText(double magnitude, int unit, int precision) {
   switch (unit) {
-    case kScientific: return scientificDigits(magnitude, precision);
-    case kDecimal: return fixedDigits(magnitude, precision);
-    case kEngineering: return engineering(magnitude, precision);
-    case kArchitectural: return architectural(magnitude, precision);
-    default: return fractional(magnitude, precision);
+    case kScientific:
+      return scientificDigits(magnitude, precision);
+    case kDecimal:
+      return fixedDigits(magnitude, precision);
+    case kEngineering:
+      return engineering(magnitude, precision);
+    case kArchitectural:
+      return architectural(magnitude, precision);
+    default:
+      return fractional(magnitude, precision);
   }
 }
 

@@ -19,13 +19,19 @@ struct DistanceForms {
 
 std::optional<DistanceForms> formsOf(int unit) {
   switch (unit) {
-    case kCurrentLinearUnit: return DistanceForms{true, true};
+    case kCurrentLinearUnit:
+      return DistanceForms{true, true};
     case kScientific:
-    case kDecimal: return DistanceForms{false, false};
-    case kEngineering: return DistanceForms{false, true};
-    case kArchitectural: return DistanceForms{true, true};
-    case kFractional: return DistanceForms{true, false};
-    default: return std::nullopt;
+    case kDecimal:
+      return DistanceForms{false, false};
+    case kEngineering:
+      return DistanceForms{false, true};
+    case kArchitectural:
+      return DistanceForms{true, true};
+    case kFractional:
+      return DistanceForms{true, false};
+    default:
+      return std::nullopt;
   }
 }
 

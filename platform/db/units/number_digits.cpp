@@ -43,7 +43,8 @@ double valueOfDigits(const std::wstring& digits) {
 }
 
 bool showsNonZero(const std::wstring& digits) {
-  return std::any_of(digits.begin(), digits.end(), [](wchar_t c) { return c >= L'1' && c <= L'9'; });
+  return std::any_of(digits.begin(), digits.end(),
+                     [](wchar_t c) { return c >= L'1' && c <= L'9'; });
 }
 
 }  // namespace zvdb::units

@@ -29,9 +29,7 @@ bool copyToBuffer(const std::optional<std::wstring>& text, wchar_t* buf, size_t 
   return true;
 }
 
-int settingOrCurrent(int requested, int current) {
-  return requested == -1 ? current : requested;
-}
+int settingOrCurrent(int requested, int current) { return requested == -1 ? current : requested; }
 
 }  // namespace
 
@@ -55,13 +53,12 @@ bool getang(const wchar_t* text, int, double* typed, double* out, void*) {
   const zvdb::DrawingHeader& header = zvdbWorkingHeader();
   const auto angle = zvdb::units::parseAngle(text, header.aunits);
   if (!angle) return false;
-  const double absolute = angle->isBearing
-      ? angle->radians
-      : zvdb::units::absoluteAngle(angle->radians, header.angbase, header.angdir);
+  const double absolute =
+      angle->isBearing ? angle->radians
+                       : zvdb::units::absoluteAngle(angle->radians, header.angbase, header.angdir);
   if (typed != nullptr) {
-    *typed = angle->isBearing
-        ? zvdb::units::relativeAngle(absolute, header.angbase, header.angdir)
-        : angle->radians;
+    *typed = angle->isBearing ? zvdb::units::relativeAngle(absolute, header.angbase, header.angdir)
+                              : angle->radians;
   }
   *out = absolute;
   return true;
@@ -70,7 +67,7 @@ bool getang(const wchar_t* text, int, double* typed, double* out, void*) {
 void qformat(int, wchar_t* buf, unsigned long long size, const double* angle, bool, unsigned int) {
   const zvdb::DrawingHeader& header = zvdbWorkingHeader();
   const auto text = angle == nullptr
-      ? std::nullopt
-      : zvdb::units::formatRelativeAngle(*angle, header.aunits, header.auprec);
+                        ? std::nullopt
+                        : zvdb::units::formatRelativeAngle(*angle, header.aunits, header.auprec);
   copyToBuffer(text, buf, size);
 }

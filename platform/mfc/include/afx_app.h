@@ -6,25 +6,25 @@
 class CWnd;
 
 class ZV_MFC_API CWinApp : public CCmdTarget {
-    DECLARE_DYNAMIC(CWinApp)
-public:
-    CWinApp();
-    // The caption of message boxes; "ZvCAD" until the application sets its own.
-    const wchar_t* m_pszAppName;
-    CWnd* m_pMainWnd = nullptr;
+  DECLARE_DYNAMIC(CWinApp)
+ public:
+  CWinApp();
+  // The caption of message boxes; "ZvCAD" until the application sets its own.
+  const wchar_t* m_pszAppName;
+  CWnd* m_pMainWnd = nullptr;
 
-    void SetAppName(const wchar_t* name);
-    // Counted: the cursor is the wait cursor from the first Begin to the matching last End.
-    void BeginWaitCursor();
-    void EndWaitCursor();
-    void RestoreWaitCursor();
-    int GetWaitCursorCount() const { return m_nWaitCursorCount; }
-    virtual void DoWaitCursor(int change);
+  void SetAppName(const wchar_t* name);
+  // Counted: the cursor is the wait cursor from the first Begin to the matching last End.
+  void BeginWaitCursor();
+  void EndWaitCursor();
+  void RestoreWaitCursor();
+  int GetWaitCursorCount() const { return m_nWaitCursorCount; }
+  virtual void DoWaitCursor(int change);
 
-private:
-    CString m_appName;
-    int m_nWaitCursorCount = 0;
-    HCURSOR m_hcurWaitCursorRestore = nullptr;
+ private:
+  CString m_appName;
+  int m_nWaitCursorCount = 0;
+  HCURSOR m_hcurWaitCursorRestore = nullptr;
 };
 
 // The one application object of the process (inside the class library DLL).
@@ -38,10 +38,10 @@ ZV_MFC_API int AfxMessageBox(UINT textId, UINT type = MB_OK, UINT helpId = (UINT
 
 // The wait cursor for one scope.
 class CWaitCursor {
-public:
-    CWaitCursor() { AfxGetApp()->BeginWaitCursor(); }
-    ~CWaitCursor() { AfxGetApp()->EndWaitCursor(); }
-    void Restore() { AfxGetApp()->RestoreWaitCursor(); }
-    CWaitCursor(const CWaitCursor&) = delete;
-    CWaitCursor& operator=(const CWaitCursor&) = delete;
+ public:
+  CWaitCursor() { AfxGetApp()->BeginWaitCursor(); }
+  ~CWaitCursor() { AfxGetApp()->EndWaitCursor(); }
+  void Restore() { AfxGetApp()->RestoreWaitCursor(); }
+  CWaitCursor(const CWaitCursor&) = delete;
+  CWaitCursor& operator=(const CWaitCursor&) = delete;
 };

@@ -3,24 +3,23 @@
 #include "afx_wnd.h"
 
 // Thrown by a failed exchange; UpdateData catches it and answers FALSE.
-class ZV_MFC_API CUserException {
-};
+class ZV_MFC_API CUserException {};
 
 class ZV_MFC_API CDataExchange {
-public:
-    CDataExchange(CWnd* dialog, BOOL saveAndValidate);
+ public:
+  CDataExchange(CWnd* dialog, BOOL saveAndValidate);
 
-    BOOL m_bSaveAndValidate; // TRUE: controls to members (and checks); FALSE: members to controls
-    CWnd* m_pDlgWnd;
-    HWND m_hWndLastControl = nullptr;
-    BOOL m_bEditLastControl = FALSE;
+  BOOL m_bSaveAndValidate;  // TRUE: controls to members (and checks); FALSE: members to controls
+  CWnd* m_pDlgWnd;
+  HWND m_hWndLastControl = nullptr;
+  BOOL m_bEditLastControl = FALSE;
 
-    // The control of id, remembered as the one a failing check returns the focus to.
-    HWND PrepareCtrl(int id);
-    HWND PrepareEditCtrl(int id);
-    // Gives the focus back to the last control (its text selected if it is an edit), then
-    // throws CUserException.
-    [[noreturn]] void Fail();
+  // The control of id, remembered as the one a failing check returns the focus to.
+  HWND PrepareCtrl(int id);
+  HWND PrepareEditCtrl(int id);
+  // Gives the focus back to the last control (its text selected if it is an edit), then
+  // throws CUserException.
+  [[noreturn]] void Fail();
 };
 
 ZV_MFC_API void DDX_Text(CDataExchange* dx, int id, CString& value);
@@ -37,5 +36,6 @@ ZV_MFC_API void DDX_Control(CDataExchange* dx, int id, CWnd& control);
 // Range checks of the value just exchanged; they act only while saving.
 ZV_MFC_API void DDV_MinMaxInt(CDataExchange* dx, int value, int minValue, int maxValue);
 ZV_MFC_API void DDV_MinMaxShort(CDataExchange* dx, short value, short minValue, short maxValue);
-ZV_MFC_API void DDV_MinMaxDouble(CDataExchange* dx, const double& value, double minValue, double maxValue);
+ZV_MFC_API void DDV_MinMaxDouble(CDataExchange* dx, const double& value, double minValue,
+                                 double maxValue);
 ZV_MFC_API void DDV_MaxChars(CDataExchange* dx, const CString& value, int maxChars);

@@ -6,9 +6,9 @@
 
 // One per extension module, filled by AfxInitExtensionModule.
 struct AFX_EXTENSION_MODULE {
-    BOOL bInitialized = FALSE;
-    HMODULE hModule = nullptr;   // the module's own instance
-    HMODULE hResource = nullptr; // where its resources come from (its own instance by default)
+  BOOL bInitialized = FALSE;
+  HMODULE hModule = nullptr;    // the module's own instance
+  HMODULE hResource = nullptr;  // where its resources come from (its own instance by default)
 };
 
 ZV_MFC_API BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& module, HMODULE instance);
@@ -18,14 +18,14 @@ ZV_MFC_API void AfxTermExtensionModule(AFX_EXTENSION_MODULE& module, BOOL all = 
 // Joins a module's resources to the search chain for as long as the record lives. Records
 // made with new are deleted by AfxTermExtensionModule of their module.
 class ZV_MFC_API CDynLinkLibrary : public CObject {
-    DECLARE_DYNAMIC(CDynLinkLibrary)
-public:
-    explicit CDynLinkLibrary(AFX_EXTENSION_MODULE& module);
-    CDynLinkLibrary(HINSTANCE module, HINSTANCE resource);
-    ~CDynLinkLibrary() override;
+  DECLARE_DYNAMIC(CDynLinkLibrary)
+ public:
+  explicit CDynLinkLibrary(AFX_EXTENSION_MODULE& module);
+  CDynLinkLibrary(HINSTANCE module, HINSTANCE resource);
+  ~CDynLinkLibrary() override;
 
-    HINSTANCE m_hModule;
-    HINSTANCE m_hResource;
+  HINSTANCE m_hModule;
+  HINSTANCE m_hResource;
 };
 
 // The current resource handle: where dialog templates, strings and bitmaps are looked up
@@ -45,17 +45,20 @@ ZV_MFC_API HINSTANCE AfxLoadLibrary(const wchar_t* name);
 ZV_MFC_API HINSTANCE AfxLoadLibraryEx(const wchar_t* name, DWORD flags);
 ZV_MFC_API BOOL AfxFreeLibrary(HINSTANCE library);
 // The full path AfxLoadLibrary would load name from, as seen from the module at address.
-ZV_MFC_API BOOL AfxResolveLibraryPath(const wchar_t* name, const void* callerAddress, wchar_t* out, DWORD size);
+ZV_MFC_API BOOL AfxResolveLibraryPath(const wchar_t* name, const void* callerAddress, wchar_t* out,
+                                      DWORD size);
 
 // Switches the current resource handle for one scope and puts the previous one back on
 // every way out.
 class CResourceScope {
-public:
-    explicit CResourceScope(HINSTANCE resource) : m_saved(AfxGetResourceHandle()) { AfxSetResourceHandle(resource); }
-    ~CResourceScope() { AfxSetResourceHandle(m_saved); }
-    CResourceScope(const CResourceScope&) = delete;
-    CResourceScope& operator=(const CResourceScope&) = delete;
+ public:
+  explicit CResourceScope(HINSTANCE resource) : m_saved(AfxGetResourceHandle()) {
+    AfxSetResourceHandle(resource);
+  }
+  ~CResourceScope() { AfxSetResourceHandle(m_saved); }
+  CResourceScope(const CResourceScope&) = delete;
+  CResourceScope& operator=(const CResourceScope&) = delete;
 
-private:
-    HINSTANCE m_saved;
+ private:
+  HINSTANCE m_saved;
 };

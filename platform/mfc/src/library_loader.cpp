@@ -6,75 +6,73 @@
 #include <string>
 
 namespace {
-bool isFullPath(const wchar_t* name)
-{
-    bool drive = iswalpha(name[0]) && name[1] == L':' && (name[2] == L'\\' || name[2] == L'/');
-    bool unc = (name[0] == L'\\' || name[0] == L'/') && (name[1] == L'\\' || name[1] == L'/');
-    return drive || unc;
+bool isFullPath(const wchar_t* name) {
+  bool drive = iswalpha(name[0]) && name[1] == L':' && (name[2] == L'\\' || name[2] == L'/');
+  bool unc = (name[0] == L'\\' || name[0] == L'/') && (name[1] == L'\\' || name[1] == L'/');
+  return drive || unc;
 }
 
-std::wstring folderOfModuleAt(const void* address)
-{
-    HMODULE module = nullptr;
-    if (!::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                              (LPCWSTR)address, &module))
-        module = ::GetModuleHandleW(nullptr);
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        DWORD length = ::GetModuleFileNameW(module, path.data(), (DWORD)path.size());
-        if (length == 0) return std::wstring();
-        if (length < path.size()) {
-            path.resize(length);
-            break;
-        }
-        path.resize(path.size() * 2);
+std::wstring folderOfModuleAt(const void* address) {
+  HMODULE module = nullptr;
+  if (!::GetModuleHandleExW(
+          GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+          (LPCWSTR)address, &module))
+    module = ::GetModuleHandleW(nullptr);
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    DWORD length = ::GetModuleFileNameW(module, path.data(), (DWORD)path.size());
+    if (length == 0) return std::wstring();
+    if (length < path.size()) {
+      path.resize(length);
+      break;
     }
-    size_t slash = path.find_last_of(L"\\/");
-    return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
+    path.resize(path.size() * 2);
+  }
+  size_t slash = path.find_last_of(L"\\/");
+  return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
 }
 
-HINSTANCE loadResolved(const wchar_t* name, const void* caller, DWORD flags)
-{
-    if (!name || !*name) {
-        AfxReportProblem(L"Class library: a library load without a file name was refused.");
-        return nullptr;
-    }
-    wchar_t path[MAX_PATH * 4];
-    if (!AfxResolveLibraryPath(name, caller, path, MAX_PATH * 4)) return nullptr;
-    // The library's own folder comes first for its dependencies.
-    HINSTANCE library = ::LoadLibraryExW(path, nullptr, flags | LOAD_WITH_ALTERED_SEARCH_PATH);
-    if (!library) {
-        CString text;
-        text.Format(L"Class library: %s could not be loaded (error %lu).", path, ::GetLastError());
-        AfxReportProblem(text);
-    }
-    return library;
+HINSTANCE loadResolved(const wchar_t* name, const void* caller, DWORD flags) {
+  if (!name || !*name) {
+    AfxReportProblem(L"Class library: a library load without a file name was refused.");
+    return nullptr;
+  }
+  wchar_t path[MAX_PATH * 4];
+  if (!AfxResolveLibraryPath(name, caller, path, MAX_PATH * 4)) return nullptr;
+  // The library's own folder comes first for its dependencies.
+  HINSTANCE library = ::LoadLibraryExW(path, nullptr, flags | LOAD_WITH_ALTERED_SEARCH_PATH);
+  if (!library) {
+    CString text;
+    text.Format(L"Class library: %s could not be loaded (error %lu).", path, ::GetLastError());
+    AfxReportProblem(text);
+  }
+  return library;
 }
-} // namespace
+}  // namespace
 
-BOOL AfxResolveLibraryPath(const wchar_t* name, const void* callerAddress, wchar_t* out, DWORD size)
-{
-    std::wstring path = isFullPath(name) ? std::wstring(name) : folderOfModuleAt(callerAddress) + name;
-    if (path.size() + 1 > size) {
-        AfxReportProblem(L"Class library: a library path is too long.");
-        return FALSE;
-    }
-    wcscpy(out, path.c_str());
-    return TRUE;
+BOOL AfxResolveLibraryPath(const wchar_t* name, const void* callerAddress, wchar_t* out,
+                           DWORD size) {
+  std::wstring path =
+      isFullPath(name) ? std::wstring(name) : folderOfModuleAt(callerAddress) + name;
+  if (path.size() + 1 > size) {
+    AfxReportProblem(L"Class library: a library path is too long.");
+    return FALSE;
+  }
+  wcscpy(out, path.c_str());
+  return TRUE;
 }
 
 // Not inlined, so that the return address is the caller's.
-__attribute__((noinline)) HINSTANCE AfxLoadLibrary(const wchar_t* name)
-{
-    return loadResolved(name, __builtin_return_address(0), 0);
+__attribute__((noinline)) HINSTANCE AfxLoadLibrary(const wchar_t* name) {
+  return loadResolved(name, __builtin_return_address(0), 0);
 }
 
-__attribute__((noinline)) HINSTANCE AfxLoadLibraryEx(const wchar_t* name, DWORD flags)
-{
-    // Flags that would send the search elsewhere are not ours to pass on.
-    flags &= ~(DWORD)(LOAD_LIBRARY_SEARCH_APPLICATION_DIR | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS |
-                      LOAD_LIBRARY_SEARCH_USER_DIRS | LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
-    return loadResolved(name, __builtin_return_address(0), flags);
+__attribute__((noinline)) HINSTANCE AfxLoadLibraryEx(const wchar_t* name, DWORD flags) {
+  // Flags that would send the search elsewhere are not ours to pass on.
+  flags &= ~(DWORD)(LOAD_LIBRARY_SEARCH_APPLICATION_DIR | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS |
+                    LOAD_LIBRARY_SEARCH_USER_DIRS | LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR |
+                    LOAD_LIBRARY_SEARCH_SYSTEM32);
+  return loadResolved(name, __builtin_return_address(0), flags);
 }
 
 BOOL AfxFreeLibrary(HINSTANCE library) { return library ? ::FreeLibrary(library) : FALSE; }

@@ -178,8 +178,8 @@ void CommandBuilderTest::SetUp() {
   zvcoreResetHost();
   zvdbHostApplicationServices()->replaceWorkingDatabase(std::make_unique<ZvDbDatabase>());
   ASSERT_TRUE(zvrxLoadModule(L"ZvArray.crx", false, false));
-  owner = CreateWindowExW(0, L"STATIC", L"Array", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40,
-                          600, 400, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  owner = CreateWindowExW(0, L"STATIC", L"Array", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 600,
+                          400, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   ASSERT_NE(owner, nullptr);
   settings.frameWindow = owner;
   // The host's defaults, spelled out because the tests depend on them.

@@ -45,8 +45,8 @@ TEST_F(ObjectSnaps, AreOffWhileTheBuilderPassesTheCentre) {
 TEST_F(ObjectSnaps, WouldPullTheSameCommandsCentreOntoTheEndpoint) {
   EXPECT_EQ(zvedCommandS(ZV_TYPE_TEXT, L"_.-ARRAY", ZV_TYPE_SELSET, settings.selectionSet,
                          ZV_TYPE_TEXT, L"", ZV_TYPE_TEXT, L"_P", ZV_TYPE_TEXT,
-                         L"1.0000000000000000,2.0000000000000000", ZV_TYPE_TEXT, L"4",
-                         ZV_TYPE_TEXT, L"6.2831853071795862r", ZV_TYPE_TEXT, L"_Y", ZV_TYPE_END),
+                         L"1.0000000000000000,2.0000000000000000", ZV_TYPE_TEXT, L"4", ZV_TYPE_TEXT,
+                         L"6.2831853071795862r", ZV_TYPE_TEXT, L"_Y", ZV_TYPE_END),
             ZV_NORMAL);
 
   expectSameShapes(drawingShapes(), arrayAbout(kNearbyEndpoint));

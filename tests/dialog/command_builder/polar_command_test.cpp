@@ -23,13 +23,14 @@ struct PolarRow {
   double fillAngle;
   double itemAngle;
   std::vector<std::wstring> arguments;  // after the selection and the response ending it
-  int items;    // what the engine must make of them
-  double step;  // counter-clockwise radians from one item to the next
+  int items;                            // what the engine must make of them
+  double step;                          // counter-clockwise radians from one item to the next
 };
 
 // Failures name the row, not its bytes.
 void PrintTo(const PolarRow& row, std::ostream* out) { *out << row.name; }
 
+// clang-format off
 const PolarRow kPolarRows[] = {
     {"DefaultBasePointCountAndFullFill", 1, 0, 1, 0, 4, 2 * kPi, 0.7,
      {L"_P", kCenterText, L"4", L"6.2831853071795862r", L"_Y"}, 4, kPi / 2},
@@ -47,6 +48,7 @@ const PolarRow kPolarRows[] = {
       L"-1.0471975511965976r", L"_N"},
      6, -kPi / 3},
 };
+// clang-format on
 
 class PolarCommand : public CommandBuilderTest {
  protected:
@@ -147,9 +149,9 @@ TEST_F(CommandBuilderTest, CentreFarFromTheOriginIsPassedWhole) {
 
   EXPECT_EQ(runArrayCommand(), ZV_NORMAL);
 
-  expectOnlyArrayCommand(
-      {L"_P", L"120000000000000.0000000000000000,120000000000000.0000000000000000", L"4",
-       L"6.2831853071795862r", L"_Y"});
+  expectOnlyArrayCommand({L"_P",
+                          L"120000000000000.0000000000000000,120000000000000.0000000000000000",
+                          L"4", L"6.2831853071795862r", L"_Y"});
   // Neighbouring doubles are 1/64 apart here.
   expectSameShapes(drawingShapes(), fullTurnOfFour(original, center), 0.05);
 }

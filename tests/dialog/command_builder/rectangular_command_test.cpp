@@ -29,6 +29,7 @@ struct RectangularRow {
 // Failures name the row, not its bytes.
 void PrintTo(const RectangularRow& row, std::ostream* out) { *out << row.name; }
 
+// clang-format off
 const RectangularRow kRectangularRows[] = {
     {"OneRowPassesOnlyTheColumnDistance", 0, 1, 4, 7.0, -5.0, 0, 0.1, 0.5,
      {L"_R", L"1", L"4", L"-5.0000000000000000"}, 0.6},
@@ -37,6 +38,7 @@ const RectangularRow kRectangularRows[] = {
     {"AnyTypeButPolarPassesBothDistances", 2, 3, 2, -1.5, 3.25, 0, 0.0, 0.3,
      {L"_R", L"3", L"2", L"-1.5000000000000000", L"3.2500000000000000"}, 0.3},
 };
+// clang-format on
 
 class RectangularCommand : public CommandBuilderTest {
  protected:

@@ -1,7 +1,7 @@
 // A thousand runs of the Array dialog in one host process leave nothing behind. Each run
 // opens ARRAYCLASSIC on a pre-selected line, types a value, switches the type there and
-// back, previews and takes the preview back, and cancels, all by keys; every hundredth run ends with OK
-// instead. Each run's undo trace (the command's undo group, the preview transaction's mark)
+// back, previews and takes the preview back, and cancels, all by keys; every hundredth run ends
+// with OK instead. Each run's undo trace (the command's undo group, the preview transaction's mark)
 // is the same as the first run's of its kind, and is then cleared, since the host keeps
 // undo history without limit by design. The process's counts after run 100 and after run
 // 1000 are compared, so that what the first runs set up once (fonts, caches, remembered
@@ -59,7 +59,8 @@ class DialogEndurance : public ArrayPreviewTest {
         typeText(L"2");
         waitUntil([&] { return windowText(rows) == L"2"; }, "the rows typed");
         pressKey('O', kAlt);
-        waitUntil([&] { return isVisible(waitForControl(dialog, IDC_CENTER_X)); }, "the polar page");
+        waitUntil([&] { return isVisible(waitForControl(dialog, IDC_CENTER_X)); },
+                  "the polar page");
         pressKey('R', kAlt);
         waitUntil([&] { return isVisible(rows); }, "the rectangular page");
         pressKey('V', kAlt);
@@ -94,7 +95,8 @@ class DialogEndurance : public ArrayPreviewTest {
   // What the run left in the undo history, which is then emptied.
   static UndoTrace takeUndoTrace() {
     ZvDbDatabase& drawing = *zvdbHostApplicationServices()->workingDatabase();
-    const UndoTrace trace{zvcoreUndoGroupCount(), static_cast<long long>(drawing.undoRecordCount())};
+    const UndoTrace trace{zvcoreUndoGroupCount(),
+                          static_cast<long long>(drawing.undoRecordCount())};
     zvcoreResetDocuments();
     drawing.clearUndoLog();
     return trace;
@@ -109,9 +111,12 @@ class DialogEndurance : public ArrayPreviewTest {
                                        LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
     const auto runTemplates = [&] {
       for (int id : {IDD_ARRAY_FRAME, IDD_ARRAY_FRAME_COMPACT, IDD_RECT_PAGE, IDD_POLAR_PAGE}) {
-        HRSRC found = FindResourceW(resources, MAKEINTRESOURCEW(id), reinterpret_cast<LPCWSTR>(RT_DIALOG));
-        const auto* dialogTemplate = static_cast<LPCDLGTEMPLATEW>(LockResource(LoadResource(resources, found)));
-        DestroyWindow(CreateDialogIndirectParamW(resources, dialogTemplate, mainWindow(), plainDialogProc, 0));
+        HRSRC found =
+            FindResourceW(resources, MAKEINTRESOURCEW(id), reinterpret_cast<LPCWSTR>(RT_DIALOG));
+        const auto* dialogTemplate =
+            static_cast<LPCDLGTEMPLATEW>(LockResource(LoadResource(resources, found)));
+        DestroyWindow(CreateDialogIndirectParamW(resources, dialogTemplate, mainWindow(),
+                                                 plainDialogProc, 0));
       }
     };
     constexpr int kWarmUp = 5, kMeasured = 100;
@@ -123,7 +128,9 @@ class DialogEndurance : public ArrayPreviewTest {
     return cost;
   }
 
-  static INT_PTR CALLBACK plainDialogProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
+  static INT_PTR CALLBACK plainDialogProc(HWND, UINT message, WPARAM, LPARAM) {
+    return message == WM_INITDIALOG;
+  }
 
   static std::wstring messageBoxTexts() {
     std::wstring texts;
@@ -169,10 +176,11 @@ TEST_F(DialogEndurance, AThousandRunsLeaveNothingBehind) {
     UndoTrace& expected = ok ? okTrace : cancelTrace;
     if (run == 1 || run == kRunsPerOk) expected = trace;
     if (HasFailure() || !(trace == expected)) {
-      ADD_FAILURE() << "run " << run << (ok ? " (OK)" : " (Cancel)") << ": undo groups " << trace.groups
-                    << ", records " << trace.records << ", entities made " << trace.entitiesMade
-                    << "; the first such run: " << expected.groups << ", " << expected.records << ", "
-                    << expected.entitiesMade << "\n" << describe(takeProcessResources());
+      ADD_FAILURE() << "run " << run << (ok ? " (OK)" : " (Cancel)") << ": undo groups "
+                    << trace.groups << ", records " << trace.records << ", entities made "
+                    << trace.entitiesMade << "; the first such run: " << expected.groups << ", "
+                    << expected.records << ", " << expected.entitiesMade << "\n"
+                    << describe(takeProcessResources());
       return;
     }
     if (run == kRunsPerOk) {
@@ -182,10 +190,11 @@ TEST_F(DialogEndurance, AThousandRunsLeaveNothingBehind) {
     }
   }
   const ProcessResources last = takeProcessResources();
-  const std::string counts = "after run 100:\n" + describe(afterFirstOk) + "after run 1000:\n" +
-                             describe(last, &afterFirstOk) + "GDI objects by type: " + gdiObjectTypes() +
-                             "\nheap blocks that grew most: " + grownBlockSizes(blocksAfterFirstOk, heapBlockSizes()) +
-                             "\n";
+  const std::string counts =
+      "after run 100:\n" + describe(afterFirstOk) + "after run 1000:\n" +
+      describe(last, &afterFirstOk) + "GDI objects by type: " + gdiObjectTypes() +
+      "\nheap blocks that grew most: " + grownBlockSizes(blocksAfterFirstOk, heapBlockSizes()) +
+      "\n";
   EXPECT_GT(cancelTrace.groups, 0) << "the undo history was read";
   EXPECT_EQ(cancelTrace.entitiesMade, 0);
   EXPECT_GT(okTrace.entitiesMade, 0);
@@ -193,7 +202,8 @@ TEST_F(DialogEndurance, AThousandRunsLeaveNothingBehind) {
   EXPECT_EQ(last.openTransactions, 0) << counts;
   EXPECT_LE(last.gdiObjects - afterFirstOk.gdiObjects, kGdiTolerance) << counts;
   EXPECT_EQ(last.windows, afterFirstOk.windows) << counts;
-  EXPECT_LE(last.heapBytes - afterFirstOk.heapBytes, (kRuns - kRunsPerOk) * wineCost + kHeapTolerance)
+  EXPECT_LE(last.heapBytes - afterFirstOk.heapBytes,
+            (kRuns - kRunsPerOk) * wineCost + kHeapTolerance)
       << counts << "Wine keeps " << wineCost << " heap bytes of the dialogs of each run\n";
 }
 

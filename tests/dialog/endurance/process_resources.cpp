@@ -34,7 +34,8 @@ constexpr size_t kPebGdiTable = 0xF8;
 
 const GdiHandleEntry* gdiHandleTable() {
   PROCESS_BASIC_INFORMATION basic = {};
-  if (NtQueryInformationProcess(GetCurrentProcess(), ProcessBasicInformation, &basic, sizeof basic, nullptr) != 0) {
+  if (NtQueryInformationProcess(GetCurrentProcess(), ProcessBasicInformation, &basic, sizeof basic,
+                                nullptr) != 0) {
     return nullptr;
   }
   const char* peb = reinterpret_cast<const char*>(basic.PebBaseAddress);
@@ -99,7 +100,8 @@ std::string gdiObjectTypes() {
     if (table[index].type != 0) ++byType[table[index].type];
   }
   std::ostringstream out;
-  for (const auto& [type, count] : byType) out << (out.tellp() > 0 ? ", " : "") << type << ": " << count;
+  for (const auto& [type, count] : byType)
+    out << (out.tellp() > 0 ? ", " : "") << type << ": " << count;
   return out.str();
 }
 
@@ -121,7 +123,8 @@ HeapBlockSizes heapBlockSizes() {
   return sizes;
 }
 
-std::string grownBlockSizes(const HeapBlockSizes& before, const HeapBlockSizes& after, size_t shown) {
+std::string grownBlockSizes(const HeapBlockSizes& before, const HeapBlockSizes& after,
+                            size_t shown) {
   std::vector<std::pair<long long, long long>> grown;  // growth in number, size
   for (const auto& [size, count] : after) {
     const auto old = before.find(size);
@@ -156,7 +159,9 @@ std::string describe(const ProcessResources& now, const ProcessResources* since)
   std::ostringstream out;
   const auto line = [&](const char* name, long long ProcessResources::*field) {
     out << name << ": " << now.*field;
-    if (since) out << " (" << (now.*field - since->*field >= 0 ? "+" : "") << now.*field - since->*field << ")";
+    if (since)
+      out << " (" << (now.*field - since->*field >= 0 ? "+" : "") << now.*field - since->*field
+          << ")";
     out << "\n";
   };
   line("GDI objects", &ProcessResources::gdiObjects);

@@ -40,6 +40,7 @@ long long heapBytesInUse();
 using HeapBlockSizes = std::map<long long, long long>;
 HeapBlockSizes heapBlockSizes();
 // The sizes whose blocks grew most in number from before to after ("size x +count, ...").
-std::string grownBlockSizes(const HeapBlockSizes& before, const HeapBlockSizes& after, size_t shown = 8);
+std::string grownBlockSizes(const HeapBlockSizes& before, const HeapBlockSizes& after,
+                            size_t shown = 8);
 
 }  // namespace zvtest

@@ -23,7 +23,8 @@ ZvDbObjectId ArrayFrameTest::addLayer(const wchar_t* name, bool locked) {
   auto layer = std::make_unique<ZvDbLayerTableRecord>(name);
   layer->setIsLocked(locked);
   ZvDbObjectId id;
-  EXPECT_EQ(zvdbHostApplicationServices()->workingDatabase()->addLayer(std::move(layer), &id), ZvDb::kOk);
+  EXPECT_EQ(zvdbHostApplicationServices()->workingDatabase()->addLayer(std::move(layer), &id),
+            ZvDb::kOk);
   return id;
 }
 
@@ -31,7 +32,8 @@ ZvDbObjectId ArrayFrameTest::addLine(double x, double y, ZvDbObjectId layer) {
   auto line = std::make_unique<ZvDbLine>(ZvGePoint3d{x, y, 0.0}, ZvGePoint3d{x + 1.0, y, 0.0});
   if (!layer.isNull()) line->setLayer(layer);
   ZvDbObjectId id;
-  EXPECT_EQ(zvdbHostApplicationServices()->workingDatabase()->appendEntity(std::move(line), &id), ZvDb::kOk);
+  EXPECT_EQ(zvdbHostApplicationServices()->workingDatabase()->appendEntity(std::move(line), &id),
+            ZvDb::kOk);
   return id;
 }
 
@@ -111,7 +113,8 @@ void UiThreadHelper::run(const std::function<void()>& action) const {
   SendMessageW(window_, kRunAction, 0, reinterpret_cast<LPARAM>(&action));
 }
 
-LRESULT CALLBACK UiThreadHelper::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK UiThreadHelper::windowProc(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam) {
   if (message == kRunAction) {
     (*reinterpret_cast<const std::function<void()>*>(lParam))();
     return 0;
@@ -128,8 +131,9 @@ void typeInto(HWND edit, const std::wstring& text) {
 }
 
 std::wstring moduleText(UINT id, const std::vector<std::wstring>& values) {
-  static HMODULE library = LoadLibraryExW((applicationFolder() + L"ZvArrayRes.dll").c_str(), nullptr,
-                                          LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  static HMODULE library =
+      LoadLibraryExW((applicationFolder() + L"ZvArrayRes.dll").c_str(), nullptr,
+                     LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
   const wchar_t* resource = nullptr;
   const int length = LoadStringW(library, id, reinterpret_cast<LPWSTR>(&resource), 0);
   std::wstring text(resource ? resource : L"", length > 0 ? length : 0);

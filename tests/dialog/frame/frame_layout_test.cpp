@@ -9,16 +9,20 @@ namespace {
 
 using namespace zvtest;
 
-HWND pageHolding(HWND dialog, int controlId) { return GetParent(waitForControl(dialog, controlId)); }
+HWND pageHolding(HWND dialog, int controlId) {
+  return GetParent(waitForControl(dialog, controlId));
+}
 
 // The height of a window made from template 150 of the resource library.
 int compactTemplateHeight() {
   HMODULE library = LoadLibraryExW((applicationFolder() + L"ZvArrayRes.dll").c_str(), nullptr,
                                    LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-  HRSRC resource = FindResourceW(library, MAKEINTRESOURCEW(IDD_ARRAY_FRAME_COMPACT), reinterpret_cast<LPCWSTR>(RT_DIALOG));
+  HRSRC resource = FindResourceW(library, MAKEINTRESOURCEW(IDD_ARRAY_FRAME_COMPACT),
+                                 reinterpret_cast<LPCWSTR>(RT_DIALOG));
   auto dialogTemplate = static_cast<LPCDLGTEMPLATEW>(LockResource(LoadResource(library, resource)));
-  HWND window = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), dialogTemplate, nullptr,
-                                           [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0);
+  HWND window = CreateDialogIndirectParamW(
+      GetModuleHandleW(nullptr), dialogTemplate, nullptr,
+      [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0);
   const RECT rect = windowRect(window);
   DestroyWindow(window);
   FreeLibrary(library);
@@ -37,9 +41,10 @@ TEST_F(FrameLayoutTest, OpensCompactWithBothPagesOverTheCompactPageArea) {
     area.top += 5;
     for (int control : {IDC_ROWS, IDC_CENTER_X}) {
       const RECT page = rectIn(pageHolding(dialog, control), dialog);
-      EXPECT_TRUE(EqualRect(&page, &area)) << control << ": page " << page.left << "," << page.top << " "
-                                           << page.right << "," << page.bottom << ", area " << area.left << ","
-                                           << area.top << " " << area.right << "," << area.bottom;
+      EXPECT_TRUE(EqualRect(&page, &area))
+          << control << ": page " << page.left << "," << page.top << " " << page.right << ","
+          << page.bottom << ", area " << area.left << "," << area.top << " " << area.right << ","
+          << area.bottom;
     }
     EXPECT_TRUE(isVisible(waitForControl(dialog, IDC_PAGE_AREA_COMPACT)));
     EXPECT_FALSE(isVisible(waitForControl(dialog, IDC_PAGE_AREA_FULL)));
@@ -58,7 +63,8 @@ TEST_F(FrameLayoutTest, TypeRadiosShowAndEnableOnePageAtATime) {
       int radio;
       bool polarShown;
     };
-    const Step steps[] = {{"polar", IDC_TYPE_POLAR, true}, {"rectangular", IDC_TYPE_RECTANGULAR, false}};
+    const Step steps[] = {{"polar", IDC_TYPE_POLAR, true},
+                          {"rectangular", IDC_TYPE_RECTANGULAR, false}};
     EXPECT_TRUE(isVisible(rectPage) && isEnabled(rectPage));
     EXPECT_FALSE(isVisible(polarPage) || isEnabled(polarPage));
     for (const Step& s : steps) {

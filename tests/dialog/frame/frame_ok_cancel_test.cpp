@@ -82,11 +82,13 @@ TEST_F(FrameOkCancelTest, AnArrayBeyondMemoryIsRefusedAndTheHostGoesOn) {
     waitDestroyed(dialog, Timeout{60000});
   });
   const std::vector<ZvCommandRun> journal = zvcoreCommandJournal();
-  const auto arrayRun = std::find_if(journal.begin(), journal.end(),
-                                     [](const ZvCommandRun& run) { return run.name == L"_.-ARRAY"; });
+  const auto arrayRun = std::find_if(journal.begin(), journal.end(), [](const ZvCommandRun& run) {
+    return run.name == L"_.-ARRAY";
+  });
   ASSERT_NE(arrayRun, journal.end());
   EXPECT_EQ(arrayRun->result, ZV_ERROR);
-  EXPECT_NE(zvcoreCommandLineText().find(L"not enough memory for an array of 1073676289 items"), std::wstring::npos);
+  EXPECT_NE(zvcoreCommandLineText().find(L"not enough memory for an array of 1073676289 items"),
+            std::wstring::npos);
   EXPECT_EQ(zvdbDxfText(*zvdbHostApplicationServices()->workingDatabase()), before);
   EXPECT_EQ(zvcoreLiveSelectionSetCount(), 0);
   preselect({addLine(0, 2)});
@@ -109,11 +111,13 @@ TEST_F(FrameOkCancelTest, EnterInTheRowsEditChecksTheTypedValue) {
     std::vector<std::wstring> warningValues;
     size_t entities;
   };
+  // clang-format off
   const Case cases[] = {
       {"within the limit", L"2", 0, {}, 2 * 4},
       {"over the limit", L"3", IDS_TOO_MANY, {L"12", L"10"}, 1},
       {"no number", L"x", IDS_COUNT_OUT_OF_RANGE, {L"1", L"32767"}, 1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     zvdbHostApplicationServices()->replaceWorkingDatabase(std::make_unique<ZvDbDatabase>());

@@ -19,7 +19,8 @@ struct SelectionState {
 };
 
 SelectionState readSelectionState(HWND dialog) {
-  return {windowText(waitForControl(dialog, IDC_SELECTION_COUNT)), isEnabled(waitForControl(dialog, IDOK)),
+  return {windowText(waitForControl(dialog, IDC_SELECTION_COUNT)),
+          isEnabled(waitForControl(dialog, IDOK)),
           isEnabled(waitForControl(dialog, IDC_PREVIEW_BUTTON))};
 }
 

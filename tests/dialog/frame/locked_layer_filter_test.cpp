@@ -86,7 +86,8 @@ TEST_F(LockedLayerFilterTest, WithoutACurrentDrawingNothingIsKeptAndNothingShown
   addLine(false, set);
   addLine(true, set);
   // The drawing stays alive, so every entry could still be read.
-  std::unique_ptr<ZvDbDatabase> drawing = zvdbHostApplicationServices()->replaceWorkingDatabase(nullptr);
+  std::unique_ptr<ZvDbDatabase> drawing =
+      zvdbHostApplicationServices()->replaceWorkingDatabase(nullptr);
   EXPECT_EQ(filter(set, [] {}), 0);
   zvedSSFree(set);
 }

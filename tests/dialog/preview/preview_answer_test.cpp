@@ -26,6 +26,7 @@ TEST_F(ArrayPreviewAnswers, EachAnswerKeepsOrTakesAwayTheArray) {
     bool keeps;
   };
   const POINT inView{300, 250};
+  // clang-format off
   const Case cases[] = {
       {"Enter", [](HWND) { pressKey(VK_RETURN); }, true},
       {"a right click", [&](HWND main) { clickClient(main, inView, MouseButton::Right); }, true},
@@ -33,6 +34,7 @@ TEST_F(ArrayPreviewAnswers, EachAnswerKeepsOrTakesAwayTheArray) {
       {"a letter", [](HWND) { typeText(L"x"); }, false},
       {"a pick", [&](HWND main) { clickClient(main, inView); }, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     startAfresh();
@@ -103,7 +105,8 @@ TEST_F(ArrayPreviewAnswers, PolarArrayPreviewedAndKept) {
   EXPECT_EQ(entityCount(), 4u);
   EXPECT_EQ(openTransactions(), 0);
   runWithDialog([&](HWND dialog) {
-    EXPECT_TRUE(isChecked(waitForControl(dialog, IDC_TYPE_POLAR))) << "the kept preview's type remembered";
+    EXPECT_TRUE(isChecked(waitForControl(dialog, IDC_TYPE_POLAR)))
+        << "the kept preview's type remembered";
     click(waitForControl(dialog, IDCANCEL));
     waitDestroyed(dialog);
   });
@@ -116,7 +119,8 @@ TEST_F(ArrayPreviewAnswers, MnemonicWhileTheRowsEditHoldsANewValue) {
   runWithDialog([&](HWND dialog) {
     typeInto(waitForControl(dialog, IDC_ROWS), L"3");
     pressKey('V', kAlt);
-    waitUntil([&] { return questionWaiting() && !IsWindowVisible(dialog); }, "the preview's question");
+    waitUntil([&] { return questionWaiting() && !IsWindowVisible(dialog); },
+              "the preview's question");
     waitIdle();
     EXPECT_EQ(entityCount(), 3u * 4u);
     if (GetForegroundWindow() != mainWindow()) bringToForeground(mainWindow());

@@ -24,8 +24,8 @@ void ArrayPreviewTest::startAfresh() {
 
 bool ArrayPreviewTest::previewStartedWithin(HWND dialog, Timeout timeout) const {
   try {
-    waitUntil([&] { return questionWaiting() || !IsWindowVisible(dialog) || messageBoxOpen(); }, "the preview",
-              timeout);
+    waitUntil([&] { return questionWaiting() || !IsWindowVisible(dialog) || messageBoxOpen(); },
+              "the preview", timeout);
     return true;
   } catch (const DriverError&) {
     return false;
@@ -47,7 +47,8 @@ void ArrayPreviewTest::previewAndWaitForQuestion(HWND dialog) {
 }
 
 void ArrayPreviewTest::waitForQuestion(HWND dialog) {
-  waitUntil([&] { return questionWaiting() && !IsWindowVisible(dialog); }, "the preview's question");
+  waitUntil([&] { return questionWaiting() && !IsWindowVisible(dialog); },
+            "the preview's question");
   waitIdle();
   if (GetForegroundWindow() != mainWindow()) bringToForeground(mainWindow());
 }

@@ -24,10 +24,12 @@ TEST_F(ArrayPreviewGuards, RefusedValuesWarnAndDrawNothing) {
     UINT warning;
     std::vector<std::wstring> warningValues;
   };
+  // clang-format off
   const Case cases[] = {
       {"too many items", L"5", IDS_TOO_MANY, {L"20", L"10"}},
       {"rows the page refuses", L"x", IDS_COUNT_OUT_OF_RANGE, {L"1", L"32767"}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     startAfresh();

@@ -35,14 +35,15 @@ std::string tailOf(const std::wstring& text) {
 
 }  // namespace
 
-AppSession::AppSession(const std::wstring& application, const std::wstring& arguments, Timeout timeout) {
+AppSession::AppSession(const std::wstring& application, const std::wstring& arguments,
+                       Timeout timeout) {
   std::wstring commandLine = L"\"" + application + L"\" " + arguments;
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION info{};
   const std::wstring folder = folderOf(application);
-  ZVTEST_CHECK(CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                              folder.c_str(), &startup, &info));
+  ZVTEST_CHECK(CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                              nullptr, folder.c_str(), &startup, &info));
   CloseHandle(info.hThread);
   process_ = info.hProcess;
   processId_ = info.dwProcessId;
@@ -64,7 +65,8 @@ void AppSession::typeLine(const std::wstring& text) const {
   pressKey(VK_RETURN);
 }
 
-void AppSession::answer(const std::wstring& line, const std::wstring& nextPrompt, Timeout timeout) const {
+void AppSession::answer(const std::wstring& line, const std::wstring& nextPrompt,
+                        Timeout timeout) const {
   const size_t mark = historyLength();
   typeLine(line);
   waitForPrompt(nextPrompt, mark, timeout);
@@ -79,16 +81,18 @@ void AppSession::waitForPrompt(const std::wstring& text, size_t since, Timeout t
         shown = withoutTrailingBlanks(all);
         return all.size() > since && endsWith(shown, expected);
       },
-      "the command line to show \"" + toUtf8(expected) + "\"", [&] { return "it shows:\n" + tailOf(shown); },
-      timeout);
+      "the command line to show \"" + toUtf8(expected) + "\"",
+      [&] { return "it shows:\n" + tailOf(shown); }, timeout);
 }
 
 HWND AppSession::waitForDialog(const std::wstring& caption, Timeout timeout) const {
-  return waitForWindow(WindowQuery().process(processId_).className(L"#32770").caption(caption), timeout);
+  return waitForWindow(WindowQuery().process(processId_).className(L"#32770").caption(caption),
+                       timeout);
 }
 
 bool AppSession::waitForExit(Timeout timeout, DWORD& exitCode) const {
-  if (WaitForSingleObject(process_, static_cast<DWORD>(timeout.count())) != WAIT_OBJECT_0) return false;
+  if (WaitForSingleObject(process_, static_cast<DWORD>(timeout.count())) != WAIT_OBJECT_0)
+    return false;
   return GetExitCodeProcess(process_, &exitCode) != 0;
 }
 

@@ -32,15 +32,16 @@ Image copyFromWindowDc(HWND window, bool wholeWindow) {
   RECT area = wholeWindow ? windowRect(window) : clientRect(window);
   DibSection target(widthOf(area), heightOf(area));
   WindowDc source(window, wholeWindow);
-  ZVTEST_CHECK(BitBlt(target.dc(), 0, 0, widthOf(area), heightOf(area), source.dc(), 0, 0, SRCCOPY));
+  ZVTEST_CHECK(
+      BitBlt(target.dc(), 0, 0, widthOf(area), heightOf(area), source.dc(), 0, 0, SRCCOPY));
   return target.toImage();
 }
 
 Image copyFromScreen(const RECT& screenArea) {
   DibSection target(widthOf(screenArea), heightOf(screenArea));
   WindowDc screen(nullptr, false);
-  ZVTEST_CHECK(BitBlt(target.dc(), 0, 0, widthOf(screenArea), heightOf(screenArea), screen.dc(), screenArea.left,
-                      screenArea.top, SRCCOPY));
+  ZVTEST_CHECK(BitBlt(target.dc(), 0, 0, widthOf(screenArea), heightOf(screenArea), screen.dc(),
+                      screenArea.left, screenArea.top, SRCCOPY));
   return target.toImage();
 }
 
@@ -52,7 +53,8 @@ Image captureShownClient(HWND window) {
   const RECT client = clientRect(window);
   POINT origin{0, 0};
   ClientToScreen(window, &origin);
-  return copyFromScreen(RECT{origin.x, origin.y, origin.x + client.right, origin.y + client.bottom});
+  return copyFromScreen(
+      RECT{origin.x, origin.y, origin.x + client.right, origin.y + client.bottom});
 }
 
 Image captureWindow(HWND window) { return copyFromWindowDc(window, true); }

@@ -17,8 +17,8 @@ constexpr WORD kMarkerKey = 0x97;
 std::atomic<unsigned> g_requested{0};  // raised by waitIdle, one per request
 std::atomic<unsigned> g_reached{0};    // the request the UI thread has proven idle for
 std::atomic<const IdleProbe*> g_probe{nullptr};
-unsigned g_timerFor = 0;               // UI thread only
-UINT_PTR g_timer = 0;                  // UI thread only
+unsigned g_timerFor = 0;  // UI thread only
+UINT_PTR g_timer = 0;     // UI thread only
 
 UINT probeMessage() {
   static const UINT message = RegisterWindowMessageW(L"zvtest.IdleProbe");

@@ -30,8 +30,7 @@ Image::Image(int width, int height, COLORREF fill)
 size_t Image::index(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_)
     throw DriverError("pixel (" + std::to_string(x) + ", " + std::to_string(y) +
-                      ") outside image " + std::to_string(width_) + "x" +
-                      std::to_string(height_));
+                      ") outside image " + std::to_string(width_) + "x" + std::to_string(height_));
   return static_cast<size_t>(y) * width_ + x;
 }
 

@@ -32,8 +32,8 @@ std::string sizeText(const Image& image) {
 
 std::string fileStem(const std::string& name) {
   const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-  std::string stem = test ? std::string(test->test_suite_name()) + "." + test->name() + "." + name
-                          : name;
+  std::string stem =
+      test ? std::string(test->test_suite_name()) + "." + test->name() + "." + name : name;
   std::replace(stem.begin(), stem.end(), '/', '_');
   return stem;
 }
@@ -71,7 +71,8 @@ Image diffImage(const Image& actual, const Image& expected, int tolerance) {
     for (int x = 0; x < diff.width(); ++x) {
       if (!inside(actual, x, y) || !inside(expected, x, y)) continue;
       COLORREF have = actual.pixel(x, y);
-      if (channelDistance(have, expected.pixel(x, y)) <= tolerance) diff.setPixel(x, y, faded(have));
+      if (channelDistance(have, expected.pixel(x, y)) <= tolerance)
+        diff.setPixel(x, y, faded(have));
     }
   }
   return diff;
@@ -95,8 +96,8 @@ testing::AssertionResult imageMatches(const Image& actual, const Image& expected
   failure << "image \"" << name << "\" differs from the expected one";
   if (!sameSize) failure << ": size " << sizeText(actual) << ", expected " << sizeText(expected);
   if (mismatch.count > 0)
-    failure << ": " << mismatch.count << " pixels beyond tolerance " << tolerance
-            << ", first at (" << mismatch.first.x << ", " << mismatch.first.y << ") is "
+    failure << ": " << mismatch.count << " pixels beyond tolerance " << tolerance << ", first at ("
+            << mismatch.first.x << ", " << mismatch.first.y << ") is "
             << colourText(mismatch.actual) << ", expected " << colourText(mismatch.expected);
   std::filesystem::path actualFile = actualPngPath(name);
   std::filesystem::path diffFile = diffPngPath(name);

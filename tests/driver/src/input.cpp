@@ -20,14 +20,19 @@ std::string describeInput(const INPUT& input) {
     return "key " + std::to_string(input.ki.wVk) + direction;
   }
   if (input.mi.dwFlags & MOUSEEVENTF_MOVE)
-    return "move to (" + std::to_string(input.mi.dx * GetSystemMetrics(SM_CXSCREEN) / 65536) + ", " +
-           std::to_string(input.mi.dy * GetSystemMetrics(SM_CYSCREEN) / 65536) + ")";
+    return "move to (" + std::to_string(input.mi.dx * GetSystemMetrics(SM_CXSCREEN) / 65536) +
+           ", " + std::to_string(input.mi.dy * GetSystemMetrics(SM_CYSCREEN) / 65536) + ")";
   switch (input.mi.dwFlags) {
-    case MOUSEEVENTF_LEFTDOWN: return "left down";
-    case MOUSEEVENTF_LEFTUP: return "left up";
-    case MOUSEEVENTF_RIGHTDOWN: return "right down";
-    case MOUSEEVENTF_RIGHTUP: return "right up";
-    default: return "mouse flags " + std::to_string(input.mi.dwFlags);
+    case MOUSEEVENTF_LEFTDOWN:
+      return "left down";
+    case MOUSEEVENTF_LEFTUP:
+      return "left up";
+    case MOUSEEVENTF_RIGHTDOWN:
+      return "right down";
+    case MOUSEEVENTF_RIGHTUP:
+      return "right up";
+    default:
+      return "mouse flags " + std::to_string(input.mi.dwFlags);
   }
 }
 
@@ -41,10 +46,21 @@ void sendInputs(std::vector<INPUT> inputs) {
 
 bool isExtendedKey(WORD key) {
   switch (key) {
-    case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN:
-    case VK_PRIOR: case VK_NEXT: case VK_HOME: case VK_END:
-    case VK_INSERT: case VK_DELETE: case VK_DIVIDE: case VK_NUMLOCK:
-    case VK_RCONTROL: case VK_RMENU: case VK_APPS:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_HOME:
+    case VK_END:
+    case VK_INSERT:
+    case VK_DELETE:
+    case VK_DIVIDE:
+    case VK_NUMLOCK:
+    case VK_RCONTROL:
+    case VK_RMENU:
+    case VK_APPS:
       return true;
     default:
       return false;
@@ -94,8 +110,9 @@ const std::vector<std::pair<unsigned, WORD>>& modifierKeys() {
 // would only show up later as a confusing timeout.
 void requireForeground() {
   if (!GetForegroundWindow())
-    throw DriverError("no foreground window, keyboard input would be lost: bringToForeground first\n" +
-                      dumpTopLevelWindows());
+    throw DriverError(
+        "no foreground window, keyboard input would be lost: bringToForeground first\n" +
+        dumpTopLevelWindows());
 }
 
 bool cursorAt(POINT screen) {
@@ -110,11 +127,12 @@ void sendMoveAndWait(POINT screen) {
   input.mi.dy = normalised(screen.y, GetSystemMetrics(SM_CYSCREEN));
   input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
   sendInputs({input});
-  waitUntil([&] { return cursorAt(screen); }, "the cursor to reach " + pointText(screen), [] {
-    POINT now{};
-    GetCursorPos(&now);
-    return "the cursor is at " + pointText(now);
-  });
+  waitUntil([&] { return cursorAt(screen); }, "the cursor to reach " + pointText(screen),
+            [] {
+              POINT now{};
+              GetCursorPos(&now);
+              return "the cursor is at " + pointText(now);
+            });
 }
 
 // Through the driver's idle probe, when there is one and it watches another thread.
@@ -212,8 +230,7 @@ void bringToForeground(HWND window, Timeout timeout) {
         return GetForegroundWindow() == root;
       },
       "foreground on " + describeWindow(root),
-      [] { return "the foreground window is " + describeWindow(GetForegroundWindow()); },
-      timeout);
+      [] { return "the foreground window is " + describeWindow(GetForegroundWindow()); }, timeout);
 }
 
 }  // namespace zvtest

@@ -35,8 +35,12 @@ bool isMouseMessage(UINT message) { return message >= WM_MOUSEFIRST && message <
 
 bool isActivationMessage(UINT message) {
   switch (message) {
-    case WM_ACTIVATEAPP: case WM_ACTIVATE: case WM_SETFOCUS: case WM_KILLFOCUS:
-    case WM_CANCELMODE: case WM_CAPTURECHANGED:
+    case WM_ACTIVATEAPP:
+    case WM_ACTIVATE:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_CANCELMODE:
+    case WM_CAPTURECHANGED:
       return true;
     default:
       return false;
@@ -60,8 +64,8 @@ LRESULT CALLBACK onRetrieved(int code, WPARAM removal, LPARAM lParam) {
     if (isKeyMessage(message.message))
       noteInput(describeMessage("took", message.hwnd, message.message, message.wParam));
     else if (isMouseMessage(message.message))
-      noteInput(describeMessage("took", message.hwnd, message.message, message.wParam) + " cursor " +
-                pointText(message.pt));
+      noteInput(describeMessage("took", message.hwnd, message.message, message.wParam) +
+                " cursor " + pointText(message.pt));
   }
   return CallNextHookEx(nullptr, code, removal, lParam);
 }

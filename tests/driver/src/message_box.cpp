@@ -63,12 +63,18 @@ MessageBoxIcon iconFromHandle(HICON icon) {
 
 const char* iconName(MessageBoxIcon icon) {
   switch (icon) {
-    case MessageBoxIcon::None: return "none";
-    case MessageBoxIcon::Information: return "information";
-    case MessageBoxIcon::Warning: return "warning";
-    case MessageBoxIcon::Error: return "error";
-    case MessageBoxIcon::Question: return "question";
-    case MessageBoxIcon::Other: return "other";
+    case MessageBoxIcon::None:
+      return "none";
+    case MessageBoxIcon::Information:
+      return "information";
+    case MessageBoxIcon::Warning:
+      return "warning";
+    case MessageBoxIcon::Error:
+      return "error";
+    case MessageBoxIcon::Question:
+      return "question";
+    case MessageBoxIcon::Other:
+      return "other";
   }
   return "?";
 }
@@ -112,8 +118,8 @@ void MessageBoxWindow::clickButton(int id) const {
   if (!button || !isPushButton(button)) {
     std::string present;
     for (int each : buttons()) present += " " + std::to_string(each);
-    throw DriverError("message box has no button " + std::to_string(id) + " (buttons:" +
-                      present + "): " + describeWindow(window_));
+    throw DriverError("message box has no button " + std::to_string(id) + " (buttons:" + present +
+                      "): " + describeWindow(window_));
   }
   // A box that is not yet the active window can take the press as its activation and
   // lose the click.

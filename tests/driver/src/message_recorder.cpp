@@ -97,7 +97,8 @@ void MessageRecorder::watch(HWND window, std::string label) {
   // The table entry exists before the procedure is swapped, so no message slips past.
   Subclass& entry = table()[window] = {nullptr, this, std::move(label)};
   SetLastError(0);
-  auto previous = SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(recordingProc));
+  auto previous =
+      SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(recordingProc));
   if (!previous) {
     table().erase(window);
     failWin32("SetWindowLongPtrW(GWLP_WNDPROC)", __FILE__, __LINE__);

@@ -61,7 +61,8 @@ void writePng(const Image& image, const std::filesystem::path& file) {
   ComPtr<IWICBitmapFrameEncode> frame;
   ZVTEST_CHECK_HR(encoder->CreateNewFrame(frame.put(), nullptr));
   ZVTEST_CHECK_HR(frame->Initialize(nullptr));
-  ZVTEST_CHECK_HR(frame->SetSize(static_cast<UINT>(image.width()), static_cast<UINT>(image.height())));
+  ZVTEST_CHECK_HR(
+      frame->SetSize(static_cast<UINT>(image.width()), static_cast<UINT>(image.height())));
   WICPixelFormatGUID format = GUID_WICPixelFormat32bppBGR;
   ZVTEST_CHECK_HR(frame->SetPixelFormat(&format));
   if (format != GUID_WICPixelFormat32bppBGR)

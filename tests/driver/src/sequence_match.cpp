@@ -21,13 +21,13 @@ std::string hex(unsigned long long value) {
 }
 
 std::string line(const RecordedMessage& actual) {
-  return actual.window + ": " + messageName(actual.message) +
-         " wParam=" + hex(actual.wParam) + " lParam=" + hex(static_cast<unsigned long long>(actual.lParam));
+  return actual.window + ": " + messageName(actual.message) + " wParam=" + hex(actual.wParam) +
+         " lParam=" + hex(static_cast<unsigned long long>(actual.lParam));
 }
 
 std::string line(const ExpectedMessage& expected) {
-  std::string text = std::string(expected.window ? expected.window : "*") + ": " +
-                     messageName(expected.message);
+  std::string text =
+      std::string(expected.window ? expected.window : "*") + ": " + messageName(expected.message);
   if (expected.flags & kWParam) text += " wParam=" + hex(expected.wParam);
   if (expected.flags & kLParam)
     text += " lParam=" + hex(static_cast<unsigned long long>(expected.lParam));
@@ -62,16 +62,16 @@ testing::AssertionResult sequenceMatches(const std::vector<RecordedMessage>& act
   }
   if (e == expected.size() && a == actual.size()) return testing::AssertionSuccess();
 
-  std::string why = e < expected.size()
-                        ? (a < actual.size() ? "expected entry " + std::to_string(e) +
-                                                   " but recorded entry " + std::to_string(a) +
-                                                   " differs"
-                                             : "expected entry " + std::to_string(e) +
-                                                   " is missing at the end")
-                        : "recorded entry " + std::to_string(a) + " is not expected";
-  return testing::AssertionFailure() << context << ": message order differs: " << why
-                                     << "\nexpected:\n" << listing(expected, e)
-                                     << "recorded:\n" << listing(actual, a);
+  std::string why =
+      e < expected.size()
+          ? (a < actual.size() ? "expected entry " + std::to_string(e) + " but recorded entry " +
+                                     std::to_string(a) + " differs"
+                               : "expected entry " + std::to_string(e) + " is missing at the end")
+          : "recorded entry " + std::to_string(a) + " is not expected";
+  return testing::AssertionFailure()
+         << context << ": message order differs: " << why << "\nexpected:\n"
+         << listing(expected, e) << "recorded:\n"
+         << listing(actual, a);
 }
 
 }  // namespace zvtest

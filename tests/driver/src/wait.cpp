@@ -59,8 +59,8 @@ void waitHidden(HWND window, Timeout timeout) {
 }
 
 void waitDestroyed(HWND window, Timeout timeout) {
-  waitUntil([&] { return !IsWindow(window); },
-            "window to be destroyed: " + describeWindow(window), timeout);
+  waitUntil([&] { return !IsWindow(window); }, "window to be destroyed: " + describeWindow(window),
+            timeout);
 }
 
 void waitEnabled(HWND window, bool enabled, Timeout timeout) {

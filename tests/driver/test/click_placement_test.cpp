@@ -58,8 +58,10 @@ INT_PTR CALLBACK placementProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
       SetWindowLongPtrW(dialog, DWLP_USER, lParam);
       return TRUE;
     case WM_COMMAND:
-      if (LOWORD(wParam) == IDCANCEL) EndDialog(dialog, IDCANCEL);
-      else if (HIWORD(wParam) == BN_CLICKED) seen->add(clicked(LOWORD(wParam)));
+      if (LOWORD(wParam) == IDCANCEL)
+        EndDialog(dialog, IDCANCEL);
+      else if (HIWORD(wParam) == BN_CLICKED)
+        seen->add(clicked(LOWORD(wParam)));
       return TRUE;
     case WM_HELP:
       seen->add(helpOver(controlUnder(dialog, reinterpret_cast<HELPINFO*>(lParam)->MousePos)));
@@ -72,8 +74,9 @@ INT_PTR CALLBACK placementProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
 DialogTemplate placementTemplate() {
   DialogTemplate layout(kCaption, 260, 60);
   for (int i = 0; i < kButtonCount; ++i)
-    layout.add(ControlClass::Button, L"Button " + std::to_wstring(i + 1), static_cast<WORD>(kFirstButton + i),
-               static_cast<short>(10 + 62 * i), 10, 50, 14, BS_PUSHBUTTON);
+    layout.add(ControlClass::Button, L"Button " + std::to_wstring(i + 1),
+               static_cast<WORD>(kFirstButton + i), static_cast<short>(10 + 62 * i), 10, 50, 14,
+               BS_PUSHBUTTON);
   layout.add(ControlClass::Button, L"Cancel", IDCANCEL, 200, 40, 50, 14, BS_PUSHBUTTON);
   return layout;
 }
@@ -103,7 +106,9 @@ std::vector<std::string> driveDialog(const std::function<void(Driver&, HWND dial
   return seen.events();
 }
 
-HWND button(HWND dialog, int index) { return GetDlgItem(dialog, kFirstButton + index % kButtonCount); }
+HWND button(HWND dialog, int index) {
+  return GetDlgItem(dialog, kFirstButton + index % kButtonCount);
+}
 
 TEST(ClickPlacement, ClicksInQuickSuccessionEachLandOnTheirButton) {
   std::vector<std::string> expected;

@@ -56,9 +56,9 @@ COLORREF expectedColour(int x, int y) {
 }
 
 HWND createColourWindow(POINT topLeft) {
-  return CreateWindowExW(0, colourClass(), L"Colours", WS_POPUP | WS_VISIBLE, topLeft.x,
-                         topLeft.y, kColourWidth, kColourHeight, nullptr, nullptr,
-                         GetModuleHandleW(nullptr), nullptr);
+  return CreateWindowExW(0, colourClass(), L"Colours", WS_POPUP | WS_VISIBLE, topLeft.x, topLeft.y,
+                         kColourWidth, kColourHeight, nullptr, nullptr, GetModuleHandleW(nullptr),
+                         nullptr);
 }
 
 }  // namespace zvtest::testing_support

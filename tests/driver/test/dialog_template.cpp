@@ -12,7 +12,8 @@ DialogTemplate::DialogTemplate(const std::wstring& caption, short width, short h
   appendDword(DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU);
   appendDword(0);
   words_.push_back(0);  // item count, raised by add()
-  for (short value : {short{20}, short{20}, width, height}) words_.push_back(static_cast<WORD>(value));
+  for (short value : {short{20}, short{20}, width, height})
+    words_.push_back(static_cast<WORD>(value));
   words_.push_back(0);  // no menu
   words_.push_back(0);  // standard dialog class
   append(caption);
@@ -51,8 +52,11 @@ void DialogTemplate::alignToDword() {
 
 DialogTemplate testDialogTemplate() {
   DialogTemplate dialog(kTestDialogCaption, 200, 100);
-  dialog.add(ControlClass::Edit, L"", kFirstEdit, 10, 10, 80, 14, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP)
-      .add(ControlClass::Edit, L"", kSecondEdit, 10, 30, 80, 14, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP)
+  dialog
+      .add(ControlClass::Edit, L"", kFirstEdit, 10, 10, 80, 14,
+           ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP)
+      .add(ControlClass::Edit, L"", kSecondEdit, 10, 30, 80, 14,
+           ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP)
       .add(ControlClass::Button, L"&Copy", kCopyButton, 110, 10, 60, 14, BS_PUSHBUTTON | WS_TABSTOP)
       .add(ControlClass::Static, L"", kResultLabel, 10, 52, 180, 10, SS_LEFT)
       .add(ControlClass::Button, L"OK", IDOK, 40, 75, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP)

@@ -23,8 +23,8 @@ class MessageBoxDriving : public testing::TestWithParam<MessageBoxCase> {};
 
 TEST_P(MessageBoxDriving, FindsReadsAndAnswers) {
   const MessageBoxCase& c = GetParam();
-  HWND owner = CreateWindowExW(0, L"STATIC", L"Box Owner", WS_POPUP | WS_VISIBLE, 50, 50, 200,
-                               100, nullptr, nullptr, nullptr, nullptr);
+  HWND owner = CreateWindowExW(0, L"STATIC", L"Box Owner", WS_POPUP | WS_VISIBLE, 50, 50, 200, 100,
+                               nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(owner, nullptr);
   Driver driver;
   driver.start([&] {
@@ -45,20 +45,43 @@ TEST_P(MessageBoxDriving, FindsReadsAndAnswers) {
   DestroyWindow(owner);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Styles, MessageBoxDriving,
-    testing::Values(
-        MessageBoxCase{"OkByEnter", MB_OK | MB_ICONINFORMATION, MessageBoxIcon::Information,
-                       {IDOK}, Answer::PressKey, IDOK, VK_RETURN},
-        MessageBoxCase{"YesNoClickNo", MB_YESNO | MB_ICONQUESTION, MessageBoxIcon::Question,
-                       {IDYES, IDNO}, Answer::ClickButton, IDNO, 0},
-        MessageBoxCase{"OkCancelByEscape", MB_OKCANCEL | MB_ICONWARNING, MessageBoxIcon::Warning,
-                       {IDOK, IDCANCEL}, Answer::PressKey, IDCANCEL, VK_ESCAPE},
-        MessageBoxCase{"RetryCancelClickRetry", MB_RETRYCANCEL | MB_ICONERROR,
-                       MessageBoxIcon::Error, {IDRETRY, IDCANCEL}, Answer::ClickButton, IDRETRY, 0},
-        MessageBoxCase{"NoIconAltN", MB_YESNO, MessageBoxIcon::None, {IDYES, IDNO},
-                       Answer::PressKey, IDNO, 'N'}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Styles, MessageBoxDriving,
+                         testing::Values(MessageBoxCase{"OkByEnter",
+                                                        MB_OK | MB_ICONINFORMATION,
+                                                        MessageBoxIcon::Information,
+                                                        {IDOK},
+                                                        Answer::PressKey,
+                                                        IDOK,
+                                                        VK_RETURN},
+                                         MessageBoxCase{"YesNoClickNo",
+                                                        MB_YESNO | MB_ICONQUESTION,
+                                                        MessageBoxIcon::Question,
+                                                        {IDYES, IDNO},
+                                                        Answer::ClickButton,
+                                                        IDNO,
+                                                        0},
+                                         MessageBoxCase{"OkCancelByEscape",
+                                                        MB_OKCANCEL | MB_ICONWARNING,
+                                                        MessageBoxIcon::Warning,
+                                                        {IDOK, IDCANCEL},
+                                                        Answer::PressKey,
+                                                        IDCANCEL,
+                                                        VK_ESCAPE},
+                                         MessageBoxCase{"RetryCancelClickRetry",
+                                                        MB_RETRYCANCEL | MB_ICONERROR,
+                                                        MessageBoxIcon::Error,
+                                                        {IDRETRY, IDCANCEL},
+                                                        Answer::ClickButton,
+                                                        IDRETRY,
+                                                        0},
+                                         MessageBoxCase{"NoIconAltN",
+                                                        MB_YESNO,
+                                                        MessageBoxIcon::None,
+                                                        {IDYES, IDNO},
+                                                        Answer::PressKey,
+                                                        IDNO,
+                                                        'N'}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MessageBoxRecognition, AnOwnerFilterSkipsBoxesOfOtherOwners) {
   auto popup = [](const wchar_t* caption, int x) {
@@ -87,8 +110,9 @@ TEST(MessageBoxRecognition, ADialogWithUnnumberedLabelsIsNotAMessageBox) {
   layout.add(ControlClass::Static, L"Rows:", 0xFFFF, 5, 5, 40, 10, SS_LEFT)
       .add(ControlClass::Edit, L"", 200, 50, 5, 40, 14, WS_BORDER)
       .add(ControlClass::Button, L"OK", IDOK, 30, 40, 40, 14, BS_DEFPUSHBUTTON);
-  HWND dialog = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), layout.get(), nullptr,
-                                           [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0);
+  HWND dialog = CreateDialogIndirectParamW(
+      GetModuleHandleW(nullptr), layout.get(), nullptr,
+      [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0);
   ASSERT_NE(dialog, nullptr);
   EXPECT_FALSE(isMessageBox(dialog));
   DestroyWindow(dialog);

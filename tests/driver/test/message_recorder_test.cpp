@@ -46,8 +46,8 @@ std::vector<RecordedMessage> recordCopyClick() {
 
 TEST(MessageRecorder, RecordsTheOrderOfARealClick) {
   std::vector<RecordedMessage> recorded = recordCopyClick();
-  EXPECT_TRUE(sequenceMatches(recorded, {std::begin(kClickOrder), std::end(kClickOrder)},
-                              "click on Copy"));
+  EXPECT_TRUE(
+      sequenceMatches(recorded, {std::begin(kClickOrder), std::end(kClickOrder)}, "click on Copy"));
 }
 
 TEST(MessageRecorder, CatchesAWrongOrderAndPrintsBothSequences) {
@@ -90,22 +90,35 @@ const RecordedMessage kKill{"edit", WM_KILLFOCUS, 0, 0};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SequenceMatching,
-    testing::Values(
-        SequenceCase{"exact", {kFocus, kChar}, {{WM_SETFOCUS}, {WM_CHAR}}, nullptr},
-        SequenceCase{"optionalSkipped", {kFocus, kChar},
-                     {{WM_SETFOCUS}, {WM_KILLFOCUS, kOptional}, {WM_CHAR}}, nullptr},
-        SequenceCase{"optionalPresent", {kFocus, kKill}, {{WM_SETFOCUS}, {WM_KILLFOCUS, kOptional}},
-                     nullptr},
-        SequenceCase{"missingAtEnd", {kFocus}, {{WM_SETFOCUS}, {WM_CHAR}},
-                     "expected entry 1 is missing at the end"},
-        SequenceCase{"extraRecorded", {kFocus, kChar, kKill}, {{WM_SETFOCUS}, {WM_CHAR}},
-                     "recorded entry 2 is not expected"},
-        SequenceCase{"wrongWParam", {kFocus, kChar}, {{WM_SETFOCUS}, {WM_CHAR, kWParam, 'b'}},
-                     "expected entry 1 but recorded entry 1 differs"},
-        SequenceCase{"wrongLParam", {kChar}, {{WM_CHAR, kLParam, 0, 2}},
-                     "expected entry 0 but recorded entry 0 differs"},
-        SequenceCase{"wrongWindow", {kChar}, {{WM_CHAR, kAnyParams, 0, 0, "dialog"}},
-                     "expected entry 0 but recorded entry 0 differs"}),
+    testing::Values(SequenceCase{"exact", {kFocus, kChar}, {{WM_SETFOCUS}, {WM_CHAR}}, nullptr},
+                    SequenceCase{"optionalSkipped",
+                                 {kFocus, kChar},
+                                 {{WM_SETFOCUS}, {WM_KILLFOCUS, kOptional}, {WM_CHAR}},
+                                 nullptr},
+                    SequenceCase{"optionalPresent",
+                                 {kFocus, kKill},
+                                 {{WM_SETFOCUS}, {WM_KILLFOCUS, kOptional}},
+                                 nullptr},
+                    SequenceCase{"missingAtEnd",
+                                 {kFocus},
+                                 {{WM_SETFOCUS}, {WM_CHAR}},
+                                 "expected entry 1 is missing at the end"},
+                    SequenceCase{"extraRecorded",
+                                 {kFocus, kChar, kKill},
+                                 {{WM_SETFOCUS}, {WM_CHAR}},
+                                 "recorded entry 2 is not expected"},
+                    SequenceCase{"wrongWParam",
+                                 {kFocus, kChar},
+                                 {{WM_SETFOCUS}, {WM_CHAR, kWParam, 'b'}},
+                                 "expected entry 1 but recorded entry 1 differs"},
+                    SequenceCase{"wrongLParam",
+                                 {kChar},
+                                 {{WM_CHAR, kLParam, 0, 2}},
+                                 "expected entry 0 but recorded entry 0 differs"},
+                    SequenceCase{"wrongWindow",
+                                 {kChar},
+                                 {{WM_CHAR, kAnyParams, 0, 0, "dialog"}},
+                                 "expected entry 0 but recorded entry 0 differs"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
@@ -143,14 +156,13 @@ namespace {
 // edit gets the focus after it.
 TEST(MessageRecorder, WatchesNewWindowsFromTheirFirstMessage) {
   MessageRecorder recorder{WM_NCCREATE, WM_SETFONT, WM_INITDIALOG, WM_SETFOCUS};
-  recorder.watchNewWindows(GetCurrentThreadId(),
-                           [](HWND window, const CREATESTRUCTW& creation) -> std::string {
-                             if (windowClass(window) == L"#32770") return "dialog";
-                             bool first = (creation.style & WS_CHILD) &&
-                                          creation.hMenu == reinterpret_cast<HMENU>(
-                                                                testing_support::kFirstEdit);
-                             return first ? "first" : "";
-                           });
+  recorder.watchNewWindows(
+      GetCurrentThreadId(), [](HWND window, const CREATESTRUCTW& creation) -> std::string {
+        if (windowClass(window) == L"#32770") return "dialog";
+        bool first = (creation.style & WS_CHILD) &&
+                     creation.hMenu == reinterpret_cast<HMENU>(testing_support::kFirstEdit);
+        return first ? "first" : "";
+      });
   std::vector<RecordedMessage> recorded;
   testing_support::TestDialogState state;
   Driver driver;

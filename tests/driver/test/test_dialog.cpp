@@ -19,8 +19,9 @@ INT_PTR CALLBACK testDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
       SetWindowLongPtrW(dialog, DWLP_USER, lParam);
       return TRUE;
     case kShowResult:
-      SetDlgItemTextW(dialog, kResultLabel,
-                      (itemText(dialog, kFirstEdit) + L"|" + itemText(dialog, kSecondEdit)).c_str());
+      SetDlgItemTextW(
+          dialog, kResultLabel,
+          (itemText(dialog, kFirstEdit) + L"|" + itemText(dialog, kSecondEdit)).c_str());
       return TRUE;
     case WM_COMMAND:
       if (HIWORD(wParam) != BN_CLICKED) return FALSE;

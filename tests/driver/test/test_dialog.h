@@ -12,7 +12,7 @@ namespace zvtest::testing_support {
 
 struct TestDialogState {
   std::atomic<int> copyClicks{0};
-  std::wstring firstOnOk;   // the edits' text when OK ended the dialog
+  std::wstring firstOnOk;  // the edits' text when OK ended the dialog
   std::wstring secondOnOk;
 };
 

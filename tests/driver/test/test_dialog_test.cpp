@@ -31,6 +31,7 @@ TEST(TestDialog, TypesTabsClicksAndReadsBack) {
     HWND first = waitForControl(dialog, kFirstEdit);
     HWND second = waitForControl(dialog, kSecondEdit);
     HWND result = waitForControl(dialog, kResultLabel);
+    // clang-format off
     const Step steps[] = {
         {"foreground", [&] { bringToForeground(dialog); EXPECT_EQ(GetForegroundWindow(), dialog); }},
         {"initial focus", [&] { driver.waitFocus(first); }},
@@ -46,6 +47,7 @@ TEST(TestDialog, TypesTabsClicksAndReadsBack) {
         {"count the clicks", [&] { EXPECT_EQ(state.copyClicks.load(), 2); }},
         {"click OK", [&] { click(GetDlgItem(dialog, IDOK)); waitDestroyed(dialog); }},
     };
+    // clang-format on
     for (const Step& s : steps) step(s.label, s.action);
   });
   INT_PTR answer = testing_support::runTestDialog(state);

@@ -13,8 +13,8 @@ namespace zvtest {
 namespace {
 
 TEST(Waiting, ATimeoutNamesWhatWasAwaitedAndListsTheWindows) {
-  HWND present = CreateWindowExW(0, L"STATIC", L"Present Window", WS_POPUP | WS_VISIBLE, 10, 10,
-                                 50, 20, nullptr, nullptr, nullptr, nullptr);
+  HWND present = CreateWindowExW(0, L"STATIC", L"Present Window", WS_POPUP | WS_VISIBLE, 10, 10, 50,
+                                 20, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(present, nullptr);
   auto start = std::chrono::steady_clock::now();
   try {
@@ -98,12 +98,12 @@ class WindowQueryMatching : public testing::TestWithParam<QueryCase> {};
 
 // Two visible popups, one owning the other, and a hidden one.
 TEST_P(WindowQueryMatching, FindsTheRightWindow) {
-  HWND owner = CreateWindowExW(0, L"STATIC", L"Query Owner", WS_POPUP | WS_VISIBLE, 10, 10, 50,
-                               20, nullptr, nullptr, nullptr, nullptr);
-  HWND owned = CreateWindowExW(0, L"STATIC", L"Query Owned", WS_POPUP | WS_VISIBLE, 70, 10, 50,
-                               20, owner, nullptr, nullptr, nullptr);
-  HWND hidden = CreateWindowExW(0, L"BUTTON", L"Query Hidden", WS_POPUP, 130, 10, 50, 20,
-                                nullptr, nullptr, nullptr, nullptr);
+  HWND owner = CreateWindowExW(0, L"STATIC", L"Query Owner", WS_POPUP | WS_VISIBLE, 10, 10, 50, 20,
+                               nullptr, nullptr, nullptr, nullptr);
+  HWND owned = CreateWindowExW(0, L"STATIC", L"Query Owned", WS_POPUP | WS_VISIBLE, 70, 10, 50, 20,
+                               owner, nullptr, nullptr, nullptr);
+  HWND hidden = CreateWindowExW(0, L"BUTTON", L"Query Hidden", WS_POPUP, 130, 10, 50, 20, nullptr,
+                                nullptr, nullptr, nullptr);
   ASSERT_TRUE(owner && owned && hidden);
   std::string found = "(none)";
   for (HWND window : topLevelWindows()) {
@@ -155,9 +155,18 @@ TEST(Waiting, SeesVisibilityEnablingAndDestruction) {
   std::atomic<int> seen{0};
   Driver driver;
   driver.start([&] {
-    step("visible", [&] { waitVisible(window); seen = 1; });
-    step("disabled", [&] { waitEnabled(window, false); seen = 2; });
-    step("hidden", [&] { waitHidden(window); seen = 3; });
+    step("visible", [&] {
+      waitVisible(window);
+      seen = 1;
+    });
+    step("disabled", [&] {
+      waitEnabled(window, false);
+      seen = 2;
+    });
+    step("hidden", [&] {
+      waitHidden(window);
+      seen = 3;
+    });
     step("destroyed", [&] { waitDestroyed(window); });
   });
   ShowWindow(window, SW_SHOWNA);

@@ -27,7 +27,8 @@ bool painted = false;
 // the first one stops the clock and cancels the dialog.
 LRESULT CALLBACK queueHook(int code, WPARAM wParam, LPARAM lParam) {
   const MSG* msg = reinterpret_cast<const MSG*>(lParam);
-  if (code >= 0 && wParam == PM_REMOVE && !painted && msg->message == WM_PAINT && isArrayDialog(msg->hwnd)) {
+  if (code >= 0 && wParam == PM_REMOVE && !painted && msg->message == WM_PAINT &&
+      isArrayDialog(msg->hwnd)) {
     firstPaint = Clock::now();
     painted = true;
     PostMessageW(msg->hwnd, WM_COMMAND, IDCANCEL, 0);
@@ -36,8 +37,9 @@ LRESULT CALLBACK queueHook(int code, WPARAM wParam, LPARAM lParam) {
 }
 
 HWND createMainWindow() {
-  HWND window = CreateWindowExW(0, L"STATIC", L"Benchmark host", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                                40, 40, 900, 700, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  HWND window =
+      CreateWindowExW(0, L"STATIC", L"Benchmark host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40,
+                      900, 700, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   zvcoreSetMainWindow(window);
   return window;
 }
@@ -51,10 +53,13 @@ const DLGTEMPLATE* findTemplate(HINSTANCE resources, UINT id) {
   return loaded ? static_cast<const DLGTEMPLATE*>(LockResource(loaded)) : nullptr;
 }
 
-INT_PTR CALLBACK plainPageProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
+INT_PTR CALLBACK plainPageProc(HWND, UINT message, WPARAM, LPARAM) {
+  return message == WM_INITDIALOG;
+}
 
 HWND createPlainDialog(HINSTANCE resources, UINT id, HWND parent) {
-  return CreateDialogIndirectParamW(resources, findTemplate(resources, id), parent, plainPageProc, 0);
+  return CreateDialogIndirectParamW(resources, findTemplate(resources, id), parent, plainPageProc,
+                                    0);
 }
 
 int compactHeightOf(HINSTANCE resources) {
@@ -71,14 +76,15 @@ void openPlainPages(HWND frame, HINSTANCE resources) {
   const int compactHeight = compactHeightOf(resources);
   HWND rectPage = createPlainDialog(resources, IDD_RECT_PAGE, frame);
   HWND polarPage = createPlainDialog(resources, IDD_POLAR_PAGE, frame);
-  SetWindowPos(frame, nullptr, 0, 0, full.right - full.left, compactHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(frame, nullptr, 0, 0, full.right - full.left, compactHeight,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   RECT area = {};
   GetWindowRect(GetDlgItem(frame, IDC_PAGE_AREA_COMPACT), &area);
   MapWindowPoints(nullptr, frame, reinterpret_cast<POINT*>(&area), 2);
   InflateRect(&area, -2, -2);
   for (HWND page : {polarPage, rectPage})
-    SetWindowPos(page, nullptr, area.left, area.top + 5, area.right - area.left, area.bottom - area.top - 5,
-                 SWP_NOZORDER | SWP_FRAMECHANGED);
+    SetWindowPos(page, nullptr, area.left, area.top + 5, area.right - area.left,
+                 area.bottom - area.top - 5, SWP_NOZORDER | SWP_FRAMECHANGED);
   ShowWindow(rectPage, SW_SHOW);
 }
 
@@ -96,8 +102,8 @@ INT_PTR CALLBACK plainFrameProc(HWND frame, UINT message, WPARAM wParam, LPARAM 
 
 void openPlainDialog(HWND owner) {
   HINSTANCE resources = GetModuleHandleW(L"ZvArrayRes.dll");
-  DialogBoxIndirectParamW(resources, findTemplate(resources, IDD_ARRAY_FRAME), owner, plainFrameProc,
-                          reinterpret_cast<LPARAM>(resources));
+  DialogBoxIndirectParamW(resources, findTemplate(resources, IDD_ARRAY_FRAME), owner,
+                          plainFrameProc, reinterpret_cast<LPARAM>(resources));
 }
 
 // ---- One timed opening: from the call to the first paint that the hook saw.

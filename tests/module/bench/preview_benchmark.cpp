@@ -41,7 +41,9 @@ struct Run {
 
 Run run;
 
-size_t entityCount() { return zvdbHostApplicationServices()->workingDatabase()->entityIds().size(); }
+size_t entityCount() {
+  return zvdbHostApplicationServices()->workingDatabase()->entityIds().size();
+}
 
 // Typed into the page's edits as a user would leave them: each stored when it loses the
 // focus, the last one by the Preview command itself.
@@ -105,8 +107,9 @@ double milliseconds(Clock::time_point from, Clock::time_point to) {
 }  // namespace
 
 int main() {
-  HWND mainWindow = CreateWindowExW(0, L"STATIC", L"Benchmark host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40,
-                                    900, 700, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  HWND mainWindow =
+      CreateWindowExW(0, L"STATIC", L"Benchmark host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40,
+                      900, 700, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   zvcoreSetMainWindow(mainWindow);
   zvcoreSetDrawingView(mainWindow);
   if (!zvrxLoadModule(L"ZvArray.plg", true, false)) {
@@ -125,9 +128,12 @@ int main() {
     run = Run();
     preselectLine(line);
     zvcoreRunTypedLine(L"ARRAYCLASSIC");
-    if (run.phase != Phase::Done || run.entitiesWhileAsking != 100000 || run.entitiesShownAgain != 1) {
-      std::fprintf(stderr, "run %d: the preview did not go as planned (%zu objects while asking, %zu after)\n", i,
-                   run.entitiesWhileAsking, run.entitiesShownAgain);
+    if (run.phase != Phase::Done || run.entitiesWhileAsking != 100000 ||
+        run.entitiesShownAgain != 1) {
+      std::fprintf(
+          stderr,
+          "run %d: the preview did not go as planned (%zu objects while asking, %zu after)\n", i,
+          run.entitiesWhileAsking, run.entitiesShownAgain);
       return 1;
     }
     toQuestion.push_back(milliseconds(run.click, run.question));
@@ -138,6 +144,7 @@ int main() {
   zvrxUnloadModule(L"ZvArray.plg", false);
   DestroyWindow(mainWindow);
   bench::printFigure("preview of 100000 copies, click to question", toQuestion);
-  bench::printFigure("preview of 100000 copies, answer to dialog shown over the restored drawing", toShownAgain);
+  bench::printFigure("preview of 100000 copies, answer to dialog shown over the restored drawing",
+                     toShownAgain);
   return 0;
 }

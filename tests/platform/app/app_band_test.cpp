@@ -35,7 +35,10 @@ void typeLine(const std::wstring& text) {
 double distanceToEdge(double x, double y, const Edge& edge) {
   const double dx = edge.to.x - edge.from.x, dy = edge.to.y - edge.from.y;
   const double length2 = dx * dx + dy * dy;
-  const double t = length2 == 0 ? 0 : std::clamp(((x - edge.from.x) * dx + (y - edge.from.y) * dy) / length2, 0.0, 1.0);
+  const double t =
+      length2 == 0
+          ? 0
+          : std::clamp(((x - edge.from.x) * dx + (y - edge.from.y) * dy) / length2, 0.0, 1.0);
   return std::hypot(x - (edge.from.x + t * dx), y - (edge.from.y + t * dy));
 }
 
@@ -52,17 +55,19 @@ testing::AssertionResult bandIs(const zvtest::Image& image, const std::vector<Ed
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
       if (!isBand(image, x, y)) continue;
-      const bool onEdge = std::any_of(edges.begin(), edges.end(),
-                                      [&](const Edge& edge) { return distanceToEdge(x, y, edge) <= kNearEdge; });
+      const bool onEdge = std::any_of(edges.begin(), edges.end(), [&](const Edge& edge) {
+        return distanceToEdge(x, y, edge) <= kNearEdge;
+      });
       if (!onEdge && stray++ == 0) firstStray = {x, y};
     }
   }
   if (stray > 0) {
-    return testing::AssertionFailure() << stray << " band pixels off the band, the first at " << firstStray.x
-                                       << "," << firstStray.y;
+    return testing::AssertionFailure() << stray << " band pixels off the band, the first at "
+                                       << firstStray.x << "," << firstStray.y;
   }
   for (const Edge& edge : edges) {
-    const int steps = std::max(std::abs(edge.to.x - edge.from.x), std::abs(edge.to.y - edge.from.y));
+    const int steps =
+        std::max(std::abs(edge.to.x - edge.from.x), std::abs(edge.to.y - edge.from.y));
     for (int i = 0; i <= steps; ++i) {
       const double t = steps == 0 ? 0 : double(i) / steps;
       const int x = std::lround(edge.from.x + t * (edge.to.x - edge.from.x));
@@ -96,7 +101,8 @@ class BandView {
   zvtest::Image capture() const { return zvtest::captureShownClient(view_); }
 
   // Waits until the view shows the band; on a timeout the last picture is written.
-  testing::AssertionResult showsBand(const std::vector<Edge>& edges, const std::string& name) const {
+  testing::AssertionResult showsBand(const std::vector<Edge>& edges,
+                                     const std::string& name) const {
     testing::AssertionResult result = testing::AssertionFailure();
     zvtest::Image image;
     const DWORD start = GetTickCount();
@@ -154,7 +160,8 @@ TEST(AppBand, LineAndCornerBandsFollowTheMouseAndGo) {
   waitForHistoryEnd(main, L"Specify next point or [Undo]: ");
   const POINT next{middle.x + 40, middle.y + 20};
   band.moveTo(next);
-  EXPECT_TRUE(band.showsBand({{band.pixelOf(8, 6), next}}, "line_next")) << "the band from the answered point";
+  EXPECT_TRUE(band.showsBand({{band.pixelOf(8, 6), next}}, "line_next"))
+      << "the band from the answered point";
   typeLine(L"");
   waitForHistoryEnd(main, L"Command: ");
   EXPECT_TRUE(band.showsBand({}, "line_ended")) << "no band after LINE ends";
@@ -166,7 +173,8 @@ TEST(AppBand, LineAndCornerBandsFollowTheMouseAndGo) {
   waitForHistoryEnd(main, L"Specify radius of circle: ");
   const POINT rim{middle.x - 100, middle.y - 80};
   band.moveTo(rim);
-  EXPECT_TRUE(band.showsBand({{band.pixelOf(6, 4), rim}}, "radius")) << "the band from the circle's centre";
+  EXPECT_TRUE(band.showsBand({{band.pixelOf(6, 4), rim}}, "radius"))
+      << "the band from the circle's centre";
   zvtest::pressKey(VK_ESCAPE);
   waitForHistoryEnd(main, L"*Cancel*\r\nCommand: ");
   // The view repaints after the prompt has ended: the picture to compare with comes after.

@@ -9,7 +9,8 @@ namespace {
 class AppRun : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    folder_ = std::make_unique<TempFolder>(makeAppFolder(L"zvcad_blackbox", {L"zvtest_ok.plg"}, {}));
+    folder_ =
+        std::make_unique<TempFolder>(makeAppFolder(L"zvcad_blackbox", {L"zvtest_ok.plg"}, {}));
   }
   static void TearDownTestSuite() { folder_.reset(); }
   void SetUp() override { writeFile(folder_->file(L"zvcad.startup"), ""); }
@@ -28,7 +29,8 @@ class AppRun : public ::testing::Test {
 std::unique_ptr<TempFolder> AppRun::folder_;
 
 TEST_F(AppRun, StartupModulesLoadAndMissingOnesAreReported) {
-  writeFile(folder_->file(L"zvcad.startup"), "; test modules\r\nnosuch.plg\r\n\r\n  zvtest_ok.plg  \r\n");
+  writeFile(folder_->file(L"zvcad.startup"),
+            "; test modules\r\nnosuch.plg\r\n\r\n  zvtest_ok.plg  \r\n");
   const std::string log = run(script("ZVTESTCMD\n") + L" --exit");
   EXPECT_NE(log.find("Cannot find the module"), std::string::npos) << log;
   EXPECT_NE(log.find("nosuch.plg"), std::string::npos) << log;
@@ -36,8 +38,8 @@ TEST_F(AppRun, StartupModulesLoadAndMissingOnesAreReported) {
 }
 
 TEST_F(AppRun, OptionsItCannotUseAreReported) {
-  const std::string log =
-      run(L"one.dxf two.dxf --frobnicate --script \"" + folder_->file(L"none.scr") + L"\" --exit --save");
+  const std::string log = run(L"one.dxf two.dxf --frobnicate --script \"" +
+                              folder_->file(L"none.scr") + L"\" --exit --save");
   EXPECT_NE(log.find("Only one drawing can be opened; two.dxf ignored."), std::string::npos) << log;
   EXPECT_NE(log.find("Unknown option --frobnicate ignored."), std::string::npos) << log;
   EXPECT_NE(log.find("none.scr cannot be opened"), std::string::npos) << log;
@@ -56,7 +58,8 @@ TEST_F(AppRun, QuitEndsTheSession) {
 }
 
 TEST(AppExports, ToolbarPlgCommIsExportedByTheExecutable) {
-  HMODULE exe = LoadLibraryExW((binFolder() + L"\\zvcad.exe").c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
+  HMODULE exe =
+      LoadLibraryExW((binFolder() + L"\\zvcad.exe").c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
   ASSERT_NE(exe, nullptr);
   EXPECT_NE(GetProcAddress(exe, "ToolbarPlgComm"), nullptr);
   FreeLibrary(exe);

@@ -45,7 +45,8 @@ class DrawingRun : public ::testing::Test {
   std::string run(const std::wstring& drawing, const std::string& lines) {
     const std::wstring script = folder_.file(L"test.scr");
     writeFile(script, lines);
-    return runToEnd(binFolder(), drawing + L" --script \"" + script + L"\" --save \"" + saved_ + L"\" --exit");
+    return runToEnd(binFolder(),
+                    drawing + L" --script \"" + script + L"\" --save \"" + saved_ + L"\" --exit");
   }
 
   TempFolder folder_{L"zvcad_drawing"};
@@ -56,9 +57,10 @@ constexpr size_t kDemoEntities = 9;
 
 TEST_F(DrawingRun, DemoScriptMakesArraysFromTheDemoDrawing) {
   const std::wstring picture = folder_.file(L"demo.png");
-  const std::string log = runToEnd(binFolder(), L"\"" + sourceFile(L"examples/demo.dxf") + L"\" --script \"" +
-                                                    sourceFile(L"examples/demo.scr") + L"\" --screenshot \"" +
-                                                    picture + L"\" --save \"" + saved_ + L"\" --exit");
+  const std::string log =
+      runToEnd(binFolder(), L"\"" + sourceFile(L"examples/demo.dxf") + L"\" --script \"" +
+                                sourceFile(L"examples/demo.scr") + L"\" --screenshot \"" + picture +
+                                L"\" --save \"" + saved_ + L"\" --exit");
   EXPECT_NE(log.find("Opened "), std::string::npos) << log;
   EXPECT_EQ(log.find("Unknown command"), std::string::npos) << log;
   EXPECT_EQ(log.find("cannot"), std::string::npos) << log;
@@ -74,7 +76,9 @@ TEST_F(DrawingRun, DemoScriptMakesArraysFromTheDemoDrawing) {
 TEST_F(DrawingRun, DrawingThatCannotBeReadLeavesAnEmptyDrawing) {
   // Line 10 holds the value of group 10, which is no number.
   const std::wstring bad = folder_.file(L"bad.dxf");
-  writeFile(bad, "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\nabc\n 20\n0\n  0\nENDSEC\n  0\nEOF\n");
+  writeFile(
+      bad,
+      "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\nabc\n 20\n0\n  0\nENDSEC\n  0\nEOF\n");
   const std::string log = run(L"\"" + bad + L"\"", "LINE\n0,0\n3,4\n\n");
   EXPECT_NE(log.find("bad.dxf cannot be opened: line 10"), std::string::npos) << log;
   const SavedDrawing saved = readSaved(saved_);
@@ -100,10 +104,13 @@ TEST_F(DrawingRun, AHugeValueInTheErrorIsCutShort) {
 TEST_F(DrawingRun, OpenedDrawingIsSavedUnderItsOwnName) {
   const std::wstring copy = folder_.file(L"plan.dxf");
   ASSERT_TRUE(CopyFileW(sourceFile(L"examples/demo.dxf").c_str(), copy.c_str(), FALSE));
-  const std::string log = run(L"", "OPEN\n" + std::string(copy.begin(), copy.end() - 4) + "\nPOINT\n1,1\nSAVE\n\n");
-  EXPECT_NE(log.find("Enter file name <" + std::string(copy.begin(), copy.end()) + ">: \n"), std::string::npos)
+  const std::string log =
+      run(L"", "OPEN\n" + std::string(copy.begin(), copy.end() - 4) + "\nPOINT\n1,1\nSAVE\n\n");
+  EXPECT_NE(log.find("Enter file name <" + std::string(copy.begin(), copy.end()) + ">: \n"),
+            std::string::npos)
       << log;
-  EXPECT_EQ(log.find("Overwrite it?"), std::string::npos) << "a drawing read whole is saved without asking: " << log;
+  EXPECT_EQ(log.find("Overwrite it?"), std::string::npos)
+      << "a drawing read whole is saved without asking: " << log;
   EXPECT_EQ(readSaved(copy).entities, kDemoEntities + 1);
 }
 
@@ -118,24 +125,27 @@ struct RefusalCase {
 const RefusalCase kRefusals[] = {
     {"three points on a line make no arc", "ARC\n0,0\n1,1\n2,2\n",
      "The three points lie on one line; no arc was made.", kDemoEntities},
-    {"a zero radius is asked again", "CIRCLE\n30,30\n0\n1\n", "The value must not be zero.", kDemoEntities + 1},
-    {"erasing on a locked layer", "ERASE\nW 6,4 8,6\n\n", "1 object(s) on a locked layer.", kDemoEntities},
-    {"an unlocked layer's objects are erased", "LAYER\nU\nFixtures\n\nERASE\nW 6,4 8,6\n\n", "1 found",
-     kDemoEntities - 1},
+    {"a zero radius is asked again", "CIRCLE\n30,30\n0\n1\n", "The value must not be zero.",
+     kDemoEntities + 1},
+    {"erasing on a locked layer", "ERASE\nW 6,4 8,6\n\n", "1 object(s) on a locked layer.",
+     kDemoEntities},
+    {"an unlocked layer's objects are erased", "LAYER\nU\nFixtures\n\nERASE\nW 6,4 8,6\n\n",
+     "1 found", kDemoEntities - 1},
     {"a layer that does not exist", "LAYER\nS\nNoSuchLayer\n\nPOINT\n1,1\n",
      "Cannot find layer \"NoSuchLayer\".", kDemoEntities + 1},
-    {"a name the layer table cannot hold", "LAYER\nM\nbad<name\n\n", "\"bad<name\" is not a usable layer name.",
-     kDemoEntities},
+    {"a name the layer table cannot hold", "LAYER\nM\nbad<name\n\n",
+     "\"bad<name\" is not a usable layer name.", kDemoEntities},
     {"text without text", "TEXT\n1,1\n\n\n", "No text given; nothing was made.", kDemoEntities},
-    {"LINE's Undo takes back the last segment", "LINE\n0,0\n1,0\n1,1\nU\n\n", "Specify next point or [Close/Undo]: U",
-     kDemoEntities + 1},
+    {"LINE's Undo takes back the last segment", "LINE\n0,0\n1,0\n1,1\nU\n\n",
+     "Specify next point or [Close/Undo]: U", kDemoEntities + 1},
     {"UNDO of the last command", "CIRCLE\n30,30\n1\nUNDO\n", "Undone: CIRCLE", kDemoEntities},
     {"REDO after UNDO", "POINT\n1,1\nUNDO\nREDO\n", "Redone: POINT", kDemoEntities + 1},
     {"nothing left to undo (the first UNDO takes back SETVAR)", "UNDO\nUNDO\n", "Nothing to undo.",
      kDemoEntities},
-    {"OPEN of a missing drawing keeps this one", "POINT\n1,1\nOPEN\nnosuch\n", "nosuch.dxf cannot be opened",
-     kDemoEntities + 1},
-    {"SAVE into a missing folder", "SAVE\nZ:\\no\\such\\folder\\x.dxf\n", "The drawing was not saved", kDemoEntities},
+    {"OPEN of a missing drawing keeps this one", "POINT\n1,1\nOPEN\nnosuch\n",
+     "nosuch.dxf cannot be opened", kDemoEntities + 1},
+    {"SAVE into a missing folder", "SAVE\nZ:\\no\\such\\folder\\x.dxf\n",
+     "The drawing was not saved", kDemoEntities},
 };
 
 TEST_F(DrawingRun, RefusalsLeaveTheDrawingAsItWas) {
@@ -163,6 +173,7 @@ struct LimitsCase {
   size_t entities;
 };
 
+// clang-format off
 const LimitsCase kLimitsCases[] = {
     {"two corners", "LIMITS\n-10,-5\n100,80\n",
      "Specify lower left corner or [ON/OFF] <0.0000,0.0000>: -10,-5\nSpecify upper right corner <40.0000,30.0000>: "
@@ -189,13 +200,14 @@ const LimitsCase kLimitsCases[] = {
     {"a script that ends at the second corner keeps them", "LIMITS\n1,1\n", "Specify upper right corner", {0, 0},
      {40, 30}, 0, kDemoEntities},
 };
+// clang-format on
 
 TEST_F(DrawingRun, LimitsAreSetTogetherSwitchTheCheckAndAreSaved) {
   for (const LimitsCase& c : kLimitsCases) {
     SCOPED_TRACE(c.label);
     DeleteFileW(saved_.c_str());
-    const std::string log =
-        run(L"\"" + sourceFile(L"examples/demo.dxf") + L"\"", std::string("SETVAR\nOSMODE\n0\n") + c.script);
+    const std::string log = run(L"\"" + sourceFile(L"examples/demo.dxf") + L"\"",
+                                std::string("SETVAR\nOSMODE\n0\n") + c.script);
     EXPECT_NE(log.find(c.shown), std::string::npos) << log;
     const SavedDrawing saved = readSaved(saved_);
     ASSERT_TRUE(saved.read) << log;
@@ -229,7 +241,8 @@ struct PolylineShape {
 const PolylineShape kBulged{{{10, 0, 0}, {14, 0, 0}, {14, 3, 0}}, {0.5, -1.0, 0.25}};
 
 ZvGePoint3d turned(const ZvGePoint3d& p, double angle) {
-  return {p.x * std::cos(angle) - p.y * std::sin(angle), p.x * std::sin(angle) + p.y * std::cos(angle), p.z};
+  return {p.x * std::cos(angle) - p.y * std::sin(angle),
+          p.x * std::sin(angle) + p.y * std::cos(angle), p.z};
 }
 
 PolylineShape moved(const PolylineShape& shape, double dx, double dy) {
@@ -261,21 +274,24 @@ std::vector<PolylineShape> savedPolylines(const std::wstring& path) {
 bool sameVertices(const PolylineShape& a, const PolylineShape& b) {
   if (a.vertices.size() != b.vertices.size()) return false;
   for (size_t i = 0; i < a.vertices.size(); ++i) {
-    if (std::hypot(a.vertices[i].x - b.vertices[i].x, a.vertices[i].y - b.vertices[i].y) > 1e-9) return false;
+    if (std::hypot(a.vertices[i].x - b.vertices[i].x, a.vertices[i].y - b.vertices[i].y) > 1e-9)
+      return false;
   }
   return true;
 }
 
 struct BulgedArrayCase {
   const char* label;
-  const char* arguments;  // after the selection
+  const char* arguments;              // after the selection
   std::vector<PolylineShape> copies;  // the original among them
 };
 
 TEST_F(DrawingRun, ArrayCopiesOfAPolylineKeepItsBulges) {
   const std::wstring drawing = folder_.file(L"bulged.dxf");
   ZvDbDatabase source;
-  ASSERT_EQ(source.appendEntity(std::make_unique<ZvDbPolyline>(kBulged.vertices, kBulged.bulges, true)), ZvDb::kOk);
+  ASSERT_EQ(
+      source.appendEntity(std::make_unique<ZvDbPolyline>(kBulged.vertices, kBulged.bulges, true)),
+      ZvDb::kOk);
   std::wstring error;
   ASSERT_EQ(zvdbWriteDxf(source, drawing.c_str(), error), ZvDb::kOk);
 
@@ -285,26 +301,30 @@ TEST_F(DrawingRun, ArrayCopiesOfAPolylineKeepItsBulges) {
   // Unrotated copies move so that the first vertex, the reference point, travels the circle.
   for (int item = 0; item < 3; ++item) {
     const ZvGePoint3d first = turned(kBulged.vertices[0], item * quarter);
-    unrotated.push_back(moved(kBulged, first.x - kBulged.vertices[0].x, first.y - kBulged.vertices[0].y));
+    unrotated.push_back(
+        moved(kBulged, first.x - kBulged.vertices[0].x, first.y - kBulged.vertices[0].y));
   }
   const BulgedArrayCase cases[] = {
       {"polar, five items over a full turn, rotated", "P\n0,0\n5\n\n\n", rotated},
       {"polar, three items over half a turn, not rotated", "P\n0,0\n3\n180\nN\n", unrotated},
-      {"rectangular, two rows 20 apart and two columns 30 apart", "R\n2\n2\n20\n30\n",
+      {"rectangular, two rows 20 apart and two columns 30 apart",
+       "R\n2\n2\n20\n30\n",
        {kBulged, moved(kBulged, 30, 0), moved(kBulged, 0, 20), moved(kBulged, 30, 20)}},
   };
   for (const BulgedArrayCase& c : cases) {
     SCOPED_TRACE(c.label);
     DeleteFileW(saved_.c_str());
-    const std::string log =
-        run(L"\"" + drawing + L"\"", std::string("SETVAR\nOSMODE\n0\n-ARRAY\nALL\n\n") + c.arguments);
+    const std::string log = run(L"\"" + drawing + L"\"",
+                                std::string("SETVAR\nOSMODE\n0\n-ARRAY\nALL\n\n") + c.arguments);
     const std::vector<PolylineShape> saved = savedPolylines(saved_);
     ASSERT_EQ(saved.size(), c.copies.size()) << log;
     for (const PolylineShape& copy : c.copies) {
-      const auto match = std::find_if(saved.begin(), saved.end(),
-                                      [&](const PolylineShape& found) { return sameVertices(found, copy); });
-      ASSERT_NE(match, saved.end()) << "no copy with its first vertex at " << copy.vertices[0].x << ","
-                                    << copy.vertices[0].y << "\n" << log;
+      const auto match = std::find_if(saved.begin(), saved.end(), [&](const PolylineShape& found) {
+        return sameVertices(found, copy);
+      });
+      ASSERT_NE(match, saved.end()) << "no copy with its first vertex at " << copy.vertices[0].x
+                                    << "," << copy.vertices[0].y << "\n"
+                                    << log;
       EXPECT_EQ(match->bulges, kBulged.bulges);
     }
   }
@@ -312,9 +332,11 @@ TEST_F(DrawingRun, ArrayCopiesOfAPolylineKeepItsBulges) {
 
 // A drawing with two entities the drawing cannot hold and a line it keeps.
 const char kPartlyReadDrawing[] =
-    "  0\nSECTION\n  2\nENTITIES\n  0\nSPLINE\n  8\n0\n  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n5\n 21\n5\n"
+    "  0\nSECTION\n  2\nENTITIES\n  0\nSPLINE\n  8\n0\n  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n5\n "
+    "21\n5\n"
     "  0\nSPLINE\n  8\n0\n  0\nENDSEC\n  0\nEOF\n";
-const char kOverwriteQuestion[] = " loses what was left out of it on opening. Overwrite it? [Yes/No] <No>: ";
+const char kOverwriteQuestion[] =
+    " loses what was left out of it on opening. Overwrite it? [Yes/No] <No>: ";
 
 class PartlyReadDrawing : public DrawingRun {
  protected:
@@ -338,7 +360,8 @@ class PartlyReadDrawing : public DrawingRun {
 TEST_F(PartlyReadDrawing, WhatIsLeftOutIsNamedOnceOnOpening) {
   const std::string log = runOnPlan("");
   EXPECT_EQ(count(log, "Left out: SPLINE"), 1u) << log;
-  EXPECT_NE(log.find("Left out: SPLINE, a kind of entity this drawing does not hold (2 times, the first on line 5)."),
+  EXPECT_NE(log.find("Left out: SPLINE, a kind of entity this drawing does not hold (2 times, the "
+                     "first on line 5)."),
             std::string::npos)
       << log;
   EXPECT_NE(log.find("plan.dxf: 1 objects."), std::string::npos) << log;
@@ -367,7 +390,9 @@ TEST_F(PartlyReadDrawing, SaveOverItsFileAsksFirst) {
     EXPECT_EQ(count(log, kOverwriteQuestion), c.questions) << log;
     EXPECT_EQ(planUntouched(), !c.overwritten) << log;
     if (c.questions > 0 && !c.overwritten) {
-      EXPECT_NE(log.find("The drawing was not saved; " + planName() + " stays as it was."), std::string::npos) << log;
+      EXPECT_NE(log.find("The drawing was not saved; " + planName() + " stays as it was."),
+                std::string::npos)
+          << log;
     }
     if (c.overwritten) {
       EXPECT_EQ(readSaved(plan_).entities, 1u);
@@ -387,7 +412,8 @@ TEST_F(PartlyReadDrawing, SavingElsewhereFirstStillAsksForTheSourceAndOnceOverwr
 
 // A session that ends by itself has nobody to answer: the file stays.
 TEST_F(PartlyReadDrawing, SaveOptionOverItsFileInASessionThatExitsKeepsIt) {
-  const std::string log = runToEnd(binFolder(), L"\"" + plan_ + L"\" --save \"" + plan_ + L"\" --exit");
+  const std::string log =
+      runToEnd(binFolder(), L"\"" + plan_ + L"\" --save \"" + plan_ + L"\" --exit");
   EXPECT_EQ(count(log, kOverwriteQuestion), 1u) << log;
   EXPECT_TRUE(planUntouched()) << log;
 }

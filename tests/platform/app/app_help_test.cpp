@@ -38,14 +38,16 @@ HWND childWithText(HWND page, const std::wstring& text) {
 HWND focusOfThreadOf(HWND window) {
   GUITHREADINFO info{};
   info.cbSize = sizeof(info);
-  return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
+  return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus
+                                                                            : nullptr;
 }
 
 // zvcad.exe with the Array module, from a folder of its own, with the Array dialog open.
 class ArrayDialogSession {
  public:
   explicit ArrayDialogSession(bool withHelpFile)
-      : folder_(makeAppFolder(L"zvcad_help", appFiles(withHelpFile), {"ZvArray.plg"})), app_(folder_.path(), L"") {}
+      : folder_(makeAppFolder(L"zvcad_help", appFiles(withHelpFile), {"ZvArray.plg"})),
+        app_(folder_.path(), L"") {}
 
   void open() {
     ASSERT_TRUE(app_.started());
@@ -79,7 +81,8 @@ class ArrayDialogSession {
   void focusBox(int id) const {
     HWND box = control(id);
     zvtest::click(box);
-    zvtest::waitUntil([&] { return focusOfThreadOf(dialog_) == box; }, "the focus in box " + std::to_string(id));
+    zvtest::waitUntil([&] { return focusOfThreadOf(dialog_) == box; },
+                      "the focus in box " + std::to_string(id));
   }
 
   // Presses the Help button and lets go beside it: the button takes the focus, unclicked.
@@ -87,7 +90,8 @@ class ArrayDialogSession {
     HWND help = control(IDHELP);
     zvtest::pressOn(help);
     zvtest::releaseAt(zvtest::centreOf(control(IDC_PREVIEW_PANE)));
-    zvtest::waitUntil([&] { return focusOfThreadOf(dialog_) == help; }, "the focus on the Help button");
+    zvtest::waitUntil([&] { return focusOfThreadOf(dialog_) == help; },
+                      "the focus on the Help button");
   }
 
   // The viewer, once its caption reads as given.
@@ -142,7 +146,8 @@ void runSteps(const HelpFile& shipped, ArrayDialogSession& session, const Steps&
 class AppHelpShipped : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(shipped.load(binFolder() + L"\\" + kApplicationHelpFile)) << narrow(shipped.problem());
+    ASSERT_TRUE(shipped.load(binFolder() + L"\\" + kApplicationHelpFile))
+        << narrow(shipped.problem());
     session.open();
   }
 
@@ -151,6 +156,7 @@ class AppHelpShipped : public testing::Test {
 };
 
 TEST_F(AppHelpShipped, F1InABoxAndTheHelpButtonOpenTheirTopics) {
+  // clang-format off
   const HelpStep steps[] = {
       {"F1 in the rows box of the rectangular page",
        [](ArrayDialogSession& s) {
@@ -168,6 +174,7 @@ TEST_F(AppHelpShipped, F1InABoxAndTheHelpButtonOpenTheirTopics) {
        L"ARRY_1088"},
       {"the Help button", [](ArrayDialogSession& s) { zvtest::click(s.control(IDHELP)); }, L"ARRAYCLASSIC"},
   };
+  // clang-format on
   runSteps(shipped, session, steps);
   session.close();
 }
@@ -225,12 +232,13 @@ TEST(AppHelp, WithoutTheHelpFileTheViewerAndTheCommandLineSaySo) {
   zvtest::click(session.control(IDHELP));
   HWND viewer = session.waitForViewer(L"zvcad Help");
   ASSERT_NE(viewer, nullptr);
-  const std::wstring report = L"The help file \"" + session.folder().file(kApplicationHelpFile) + L"\" is missing.";
+  const std::wstring report =
+      L"The help file \"" + session.folder().file(kApplicationHelpFile) + L"\" is missing.";
   EXPECT_EQ(textOf(GetDlgItem(viewer, kHelpViewerTitleId)), L"Help is not available");
   EXPECT_EQ(narrow(textOf(GetDlgItem(viewer, kHelpViewerTextId))),
             narrow(report + L"\r\n\r\nTopic asked for: ARRAYCLASSIC"));
-  zvtest::waitUntil([&] { return session.history().find(report) != std::wstring::npos; }, "the report",
-                    [&] { return narrow(session.history()); });
+  zvtest::waitUntil([&] { return session.history().find(report) != std::wstring::npos; },
+                    "the report", [&] { return narrow(session.history()); });
   session.close();
 }
 

@@ -29,7 +29,8 @@ BOOL CALLBACK findWindowOf(HWND window, LPARAM param) {
   GetWindowThreadProcessId(window, &owner);
   wchar_t cls[64];
   GetClassNameW(window, cls, 64);
-  if (owner != find->processId || std::wstring(cls) != find->className || !IsWindowVisible(window)) return TRUE;
+  if (owner != find->processId || std::wstring(cls) != find->className || !IsWindowVisible(window))
+    return TRUE;
   wchar_t caption[256] = L"";
   // A window of another process: its caption comes with WM_GETTEXT.
   SendMessageW(window, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(caption));
@@ -86,8 +87,8 @@ AppProcess::AppProcess(const std::wstring& folder, const std::wstring& arguments
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION info{};
-  if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
-                     &info)) {
+  if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                     folder.c_str(), &startup, &info)) {
     CloseHandle(info.hThread);
     process_ = info.hProcess;
     processId_ = info.dwProcessId;
@@ -112,7 +113,8 @@ HWND AppProcess::waitForMainWindow(DWORD milliseconds) {
   return waitForWindow(L"ZvCadMainWindow", nullptr, milliseconds);
 }
 
-HWND AppProcess::waitForWindow(const wchar_t* className, const wchar_t* caption, DWORD milliseconds) {
+HWND AppProcess::waitForWindow(const wchar_t* className, const wchar_t* caption,
+                               DWORD milliseconds) {
   const ULONGLONG end = GetTickCount64() + milliseconds;
   do {
     FindWindowOf find{processId_, className, caption, nullptr};
@@ -123,7 +125,8 @@ HWND AppProcess::waitForWindow(const wchar_t* className, const wchar_t* caption,
   return nullptr;
 }
 
-std::string runToEnd(const std::wstring& folder, const std::wstring& arguments, DWORD milliseconds) {
+std::string runToEnd(const std::wstring& folder, const std::wstring& arguments,
+                     DWORD milliseconds) {
   const TempFolder logs(L"zvcad_logs");
   const std::wstring log = logs.file(L"session.log");
   // The log first, so that the arguments may end with an option that lacks its file.

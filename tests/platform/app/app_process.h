@@ -42,7 +42,8 @@ class AppProcess {
 
 // Runs zvcad.exe from folder with the arguments and --log, waits for it to end by itself
 // (a test failure otherwise, or when it does not end with 0) and returns the log.
-std::string runToEnd(const std::wstring& folder, const std::wstring& arguments, DWORD milliseconds = 30000);
+std::string runToEnd(const std::wstring& folder, const std::wstring& arguments,
+                     DWORD milliseconds = 30000);
 
 // A control's text, read from another process with WM_GETTEXT.
 std::wstring controlText(HWND window, int id);

@@ -23,8 +23,8 @@ constexpr int kViewId = 100;
 struct Step {
   const char* label;
   std::function<void()> act;
-  int control;            // whose text shows the effect
-  const wchar_t* shows;   // the text it must come to end with (history) or equal (status)
+  int control;           // whose text shows the effect
+  const wchar_t* shows;  // the text it must come to end with (history) or equal (status)
 };
 
 void typeLine(const std::wstring& text) {
@@ -40,6 +40,7 @@ TEST(AppTyping, CommandLineTakesRealKeys) {
   ASSERT_NE(main, nullptr);
   zvtest::bringToForeground(main);
 
+  // clang-format off
   const Step steps[] = {
       {"a variable's name", [] { typeLine(L"OSMODE"); }, kHistoryId,
        L"Command: OSMODE\r\nEnter new value for OSMODE <37>: "},
@@ -59,6 +60,7 @@ TEST(AppTyping, CommandLineTakesRealKeys) {
       {"a module's command shows the toolbar", [] { typeLine(L"ZVTESTCMD"); }, kStatusId,
        L"Array editing toolbar: shown"},
   };
+  // clang-format on
   for (const Step& step : steps) {
     step.act();
     std::wstring seen;
@@ -78,7 +80,8 @@ TEST(AppTyping, CommandLineTakesRealKeys) {
   RECT client;
   GetClientRect(view, &client);
   const std::wstring prompt = L"Enter new value for LIMMIN <0,0>: ";
-  zvtest::waitUntil([&] { return endsWith(controlText(main, kHistoryId), prompt); }, "the LIMMIN prompt");
+  zvtest::waitUntil([&] { return endsWith(controlText(main, kHistoryId), prompt); },
+                    "the LIMMIN prompt");
   zvtest::clickClient(view, POINT{client.right / 2, client.bottom / 2});
   std::wstring history;
   zvtest::waitUntil(
@@ -97,10 +100,12 @@ TEST(AppTyping, CommandLineTakesRealKeys) {
 
   // A right click is Enter: the value stays.
   typeLine(L"LIMMIN");
-  zvtest::waitUntil([&] { return controlText(main, kHistoryId).size() > history.size(); }, "the next prompt");
+  zvtest::waitUntil([&] { return controlText(main, kHistoryId).size() > history.size(); },
+                    "the next prompt");
   zvtest::clickClient(view, POINT{10, 10}, zvtest::MouseButton::Right);
   zvtest::waitUntil([&] { return endsWith(controlText(main, kHistoryId), L">: \r\nCommand: "); },
-                    "the right click's Enter", [&] { return narrow(controlText(main, kHistoryId)); });
+                    "the right click's Enter",
+                    [&] { return narrow(controlText(main, kHistoryId)); });
 
   typeLine(L"QUIT");
   DWORD exitCode = 99;
@@ -115,10 +120,12 @@ struct Point2 {
 // VIEWCTR as the command line shows it when its name is typed.
 Point2 shownViewCentre(HWND main) {
   typeLine(L"VIEWCTR");
-  const std::wstring history = waitForHistoryEnd(main, L" (read only)\r\nCommand: ", "VIEWCTR's value");
+  const std::wstring history =
+      waitForHistoryEnd(main, L" (read only)\r\nCommand: ", "VIEWCTR's value");
   Point2 centre{0, 0};
   const size_t at = history.rfind(L"VIEWCTR = ");
-  EXPECT_EQ(swscanf(history.c_str() + at, L"VIEWCTR = %lf,%lf", &centre.x, &centre.y), 2) << narrow(history);
+  EXPECT_EQ(swscanf(history.c_str() + at, L"VIEWCTR = %lf,%lf", &centre.x, &centre.y), 2)
+      << narrow(history);
   return centre;
 }
 
@@ -170,10 +177,12 @@ TEST(AppTyping, CircleByAPickThenPanAndWheel) {
   sendMouse(MOUSEEVENTF_WHEEL, WHEEL_DELTA);
   // Wine hands the wheel to the view after keys typed later, so wait for it to act.
   Point2 zoomed = panned;
-  zvtest::waitUntil([&] {
-    zoomed = shownViewCentre(main);
-    return zoomed.x != panned.x;
-  }, "the wheel's zoom");
+  zvtest::waitUntil(
+      [&] {
+        zoomed = shownViewCentre(main);
+        return zoomed.x != panned.x;
+      },
+      "the wheel's zoom");
   EXPECT_NEAR(zoomed.x, panned.x + 100 / scale * (1 - 1 / 1.25), pixel);
   EXPECT_NEAR(zoomed.y, panned.y, pixel);
 

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int kViewId = 100;  // the drawing view in zvcad.exe
-constexpr double kFill = 0.9; // the share of the view a zoom window fills
+constexpr int kViewId = 100;   // the drawing view in zvcad.exe
+constexpr double kFill = 0.9;  // the share of the view a zoom window fills
 const COLORREF kWhite = RGB(255, 255, 255);
 
 // On the demo drawing: a line on a new current layer Parts (colour 7, black here), one on
@@ -27,7 +27,7 @@ const char kScript[] =
 
 struct Expected {
   const char* what;
-  double x, y;      // drawing point
+  double x, y;  // drawing point
   COLORREF colour;
   bool everywhere;  // the whole 3 by 3 block has the colour (else one pixel of it does)
 };
@@ -61,7 +61,8 @@ bool blockMatches(const zvtest::Image& image, POINT at, const Expected& expected
   int matching = 0;
   for (int dy = -1; dy <= 1; ++dy) {
     for (int dx = -1; dx <= 1; ++dx) {
-      if (zvtest::channelDistance(image.pixel(at.x + dx, at.y + dy), expected.colour) <= 8) ++matching;
+      if (zvtest::channelDistance(image.pixel(at.x + dx, at.y + dy), expected.colour) <= 8)
+        ++matching;
     }
   }
   return expected.everywhere ? matching == 9 : matching > 0;
@@ -69,13 +70,14 @@ bool blockMatches(const zvtest::Image& image, POINT at, const Expected& expected
 
 // Runs zvcad.exe on the drawing with the script, which ends by zooming to a window whose
 // centre and size are given, and checks the expected pixels of its screenshot.
-void expectPixels(const std::wstring& drawing, const std::string& lines, double centreX, double centreY,
-                  double width, double height, std::span<const Expected> pixels) {
+void expectPixels(const std::wstring& drawing, const std::string& lines, double centreX,
+                  double centreY, double width, double height, std::span<const Expected> pixels) {
   const TempFolder folder(L"zvcad_view");
   const std::wstring script = folder.file(L"view.scr"), picture = folder.file(L"view.png");
   writeFile(script, lines);
   DeleteFileW(picture.c_str());
-  AppProcess app(binFolder(), L"\"" + drawing + L"\" --script \"" + script + L"\" --screenshot \"" + picture + L"\"");
+  AppProcess app(binFolder(), L"\"" + drawing + L"\" --script \"" + script + L"\" --screenshot \"" +
+                                  picture + L"\"");
   ASSERT_TRUE(app.started());
   HWND main = app.waitForMainWindow(10000);
   ASSERT_NE(main, nullptr);
@@ -119,7 +121,8 @@ const char kBulgedPolyline[] =
 
 const Expected kArcPixels[] = {
     {"top of the arc", 4, 2, RGB(0, 0, 0), false},
-    {"the arc at 45 degrees", 4 + 4 * 0.7071067811865476, -2 + 4 * 0.7071067811865476, RGB(0, 0, 0), false},
+    {"the arc at 45 degrees", 4 + 4 * 0.7071067811865476, -2 + 4 * 0.7071067811865476, RGB(0, 0, 0),
+     false},
     {"the arc at 150 degrees", 4 - 4 * 0.8660254037844386, 0, RGB(0, 0, 0), false},
     {"the straight segment after it", 8, -4, RGB(0, 0, 0), false},
     {"the chord, which is not drawn", 4, -2, kWhite, true},

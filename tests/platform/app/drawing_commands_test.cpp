@@ -21,7 +21,9 @@ class DrawingCommands : public ::testing::Test {
   void TearDown() override { zvcoreResetHost(); }
 
   static ZvDbDatabase& drawing() { return *zvdbHostApplicationServices()->workingDatabase(); }
-  static bool shows(const std::wstring& text) { return zvcoreCommandLineText().find(text) != std::wstring::npos; }
+  static bool shows(const std::wstring& text) {
+    return zvcoreCommandLineText().find(text) != std::wstring::npos;
+  }
   static int open(const std::wstring& path) {
     return zvedCommandS(ZV_TYPE_TEXT, L"OPEN", ZV_TYPE_TEXT, path.c_str(), ZV_TYPE_END);
   }
@@ -39,8 +41,8 @@ class DrawingCommands : public ::testing::Test {
     return name;
   }
   static void makeLayer(const wchar_t* name) {
-    EXPECT_EQ(zvedCommandS(ZV_TYPE_TEXT, L"LAYER", ZV_TYPE_TEXT, L"M", ZV_TYPE_TEXT, name, ZV_TYPE_TEXT, L"",
-                           ZV_TYPE_END),
+    EXPECT_EQ(zvedCommandS(ZV_TYPE_TEXT, L"LAYER", ZV_TYPE_TEXT, L"M", ZV_TYPE_TEXT, name,
+                           ZV_TYPE_TEXT, L"", ZV_TYPE_END),
               ZV_NORMAL);
   }
 };

@@ -32,19 +32,22 @@ struct ReadCase {
 };
 
 const ReadCase kReads[] = {
-    {"following lines make one paragraph", "topic: A\ntitle: First\nOne line\n  and the next.\n", L"A", L"First",
-     L"One line and the next."},
+    {"following lines make one paragraph", "topic: A\ntitle: First\nOne line\n  and the next.\n",
+     L"A", L"First", L"One line and the next."},
     {"blank lines start the next paragraph", "topic: A\ntitle: T\n\nOne.\n\n\nTwo.\n\n", L"A", L"T",
      L"One.\r\n\r\nTwo."},
-    {"list items on lines of their own", "topic: A\ntitle: T\nPick:\n- one\nmore of one\n- two\n\nAfter.\n", L"A",
-     L"T", L"Pick:\r\n- one more of one\r\n- two\r\n\r\nAfter."},
-    {"several ids name one topic, without case", "topic: A ArrayDialog\ntitle: T\nText.\n", L"arraydialog", L"T",
+    {"list items on lines of their own",
+     "topic: A\ntitle: T\nPick:\n- one\nmore of one\n- two\n\nAfter.\n", L"A", L"T",
+     L"Pick:\r\n- one more of one\r\n- two\r\n\r\nAfter."},
+    {"several ids name one topic, without case", "topic: A ArrayDialog\ntitle: T\nText.\n",
+     L"arraydialog", L"T", L"Text."},
+    {"comments and CR LF line ends",
+     "; head\r\n\r\ntopic: A\r\n; note\r\ntitle:  Spaced  \r\nText.\r\n; end\r\n", L"A", L"Spaced",
      L"Text."},
-    {"comments and CR LF line ends", "; head\r\n\r\ntopic: A\r\n; note\r\ntitle:  Spaced  \r\nText.\r\n; end\r\n",
-     L"A", L"Spaced", L"Text."},
-    {"the topic ends at the next one", "topic: A\ntitle: T\nFirst.\ntopic: B\ntitle: U\nSecond.\n", L"B", L"U",
-     L"Second."},
-    {"UTF-8 with its mark", "\xEF\xBB\xBFtopic: A\ntitle: Caf\xC3\xA9\nText.\n", L"A", L"Caf\u00E9", L"Text."},
+    {"the topic ends at the next one", "topic: A\ntitle: T\nFirst.\ntopic: B\ntitle: U\nSecond.\n",
+     L"B", L"U", L"Second."},
+    {"UTF-8 with its mark", "\xEF\xBB\xBFtopic: A\ntitle: Caf\xC3\xA9\nText.\n", L"A", L"Caf\u00E9",
+     L"Text."},
 };
 
 TEST(HelpFileRead, TopicsComeWithTheirTitleAndText) {
@@ -71,16 +74,19 @@ struct FaultCase {
 const FaultCase kFaults[] = {
     {"text before the first topic", "Stray text.\ntopic: A\ntitle: T\nText.\n",
      L"has text outside a topic at line 1"},
-    {"a topic without an id", "topic: A\ntitle: T\nText.\ntopic:\n", L"has a topic without an id at line 4"},
+    {"a topic without an id", "topic: A\ntitle: T\nText.\ntopic:\n",
+     L"has a topic without an id at line 4"},
     {"no title line", "topic: A\nText.\n", L"lacks the title of the topic A at line 2"},
     {"an empty title", "topic: A\ntitle:  \nText.\n", L"lacks the title of the topic A at line 2"},
     {"the file ends before the title", "topic: A\ntitle: T\nText.\ntopic: B\n",
      L"lacks the title of the topic B at its end"},
     {"a topic without text", "topic: A\ntitle: T\n\n; nothing\ntopic: B\ntitle: U\nText.\n",
      L"has no text for the topic A (line 1)"},
-    {"an id given twice, in another case", "topic: A\ntitle: T\nText.\n\ntopic: a\ntitle: U\nMore.\n",
+    {"an id given twice, in another case",
+     "topic: A\ntitle: T\nText.\n\ntopic: a\ntitle: U\nMore.\n",
      L"names the topic a twice (line 5)"},
-    {"an id given twice on one line", "topic: A B A\ntitle: T\nText.\n", L"names the topic A twice (line 1)"},
+    {"an id given twice on one line", "topic: A B A\ntitle: T\nText.\n",
+     L"names the topic A twice (line 1)"},
     {"no topics at all", "; only a comment\n\n", L"holds no topics"},
 };
 
@@ -90,7 +96,8 @@ TEST(HelpFileRead, AFaultRefusesTheWholeFileAndSaysWhere) {
     SCOPED_TRACE(c.label);
     const LoadedCase read = loadCase(folder, c.file);
     EXPECT_FALSE(read.loaded);
-    EXPECT_EQ(narrow(read.file.problem()), narrow(L"The help file \"" + read.path + L"\" " + c.fault + L"."));
+    EXPECT_EQ(narrow(read.file.problem()),
+              narrow(L"The help file \"" + read.path + L"\" " + c.fault + L"."));
     EXPECT_EQ(read.file.size(), 0u) << "no topic of a refused file is shown";
   }
 }
@@ -109,7 +116,9 @@ TEST(HelpFileRead, AMissingOrUnreadableFileIsReported) {
 
   // A folder where the file should be cannot be read as one.
   EXPECT_FALSE(file.load(folder.path()));
-  EXPECT_EQ(file.problem().rfind(L"The help file \"" + folder.path() + L"\" cannot be read (Windows error ", 0), 0u)
+  EXPECT_EQ(file.problem().rfind(
+                L"The help file \"" + folder.path() + L"\" cannot be read (Windows error ", 0),
+            0u)
       << narrow(file.problem());
 }
 

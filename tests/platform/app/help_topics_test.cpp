@@ -38,7 +38,8 @@ std::vector<std::wstring> templateHelpTopics() {
 TEST(HelpTopics, EveryTopicTheDialogAsksForIsInTheShippedHelpFile) {
   ASSERT_NE(ResourceLibrary(), nullptr) << "ZvArrayRes.dll not loaded";
   HelpFile shipped;
-  ASSERT_TRUE(shipped.load(binFolder() + L"\\" + kApplicationHelpFile)) << narrow(shipped.problem());
+  ASSERT_TRUE(shipped.load(binFolder() + L"\\" + kApplicationHelpFile))
+      << narrow(shipped.problem());
 
   std::vector<std::wstring> topics = templateHelpTopics();
   // One control of each template, so that a template read as empty cannot pass.

@@ -21,7 +21,9 @@ std::wstring windowText(HWND window) {
 
 size_t occurrences(const std::wstring& text, const std::wstring& part) {
   size_t count = 0;
-  for (size_t at = text.find(part); at != std::wstring::npos; at = text.find(part, at + part.size())) ++count;
+  for (size_t at = text.find(part); at != std::wstring::npos;
+       at = text.find(part, at + part.size()))
+    ++count;
   return count;
 }
 
@@ -88,8 +90,8 @@ struct ProblemCase {
   const char* label;
   std::wstring helpFile;  // as the caller names it; empty: the application's
   std::wstring topic;
-  std::wstring report;    // the line on the command line
-  std::wstring title;     // what the viewer's title line says
+  std::wstring report;  // the line on the command line
+  std::wstring title;   // what the viewer's title line says
 };
 
 TEST_F(HelpViewer, ProblemsAreReportedAndShownInsteadOfATopic) {
@@ -102,11 +104,14 @@ TEST_F(HelpViewer, ProblemsAreReportedAndShownInsteadOfATopic) {
   const std::wstring application = binFolder();
   const ProblemCase cases[] = {
       {"a topic the file does not have", L"", L"ARRY_9999",
-       L"The help file \"" + shippedFile() + L"\" has no topic \"ARRY_9999\".", L"Help topic not found"},
+       L"The help file \"" + shippedFile() + L"\" has no topic \"ARRY_9999\".",
+       L"Help topic not found"},
       {"a named file the application's folder lacks", L"zvmissing.help", L"ARRY_1037",
-       L"The help file \"" + application + L"\\zvmissing.help\" is missing.", L"Help is not available"},
+       L"The help file \"" + application + L"\\zvmissing.help\" is missing.",
+       L"Help is not available"},
       {"a named file only in the current folder", L"planted.help", L"ARRY_1037",
-       L"The help file \"" + application + L"\\planted.help\" is missing.", L"Help is not available"},
+       L"The help file \"" + application + L"\\planted.help\" is missing.",
+       L"Help is not available"},
       {"a broken file named by its full path", broken, L"ARRY_1037",
        L"The help file \"" + broken + L"\" lacks the title of the topic ARRY_1037 at line 2.",
        L"Help is not available"},
@@ -115,10 +120,12 @@ TEST_F(HelpViewer, ProblemsAreReportedAndShownInsteadOfATopic) {
     SCOPED_TRACE(c.label);
     zvcoreResetHost();
     installHelpViewer();
-    EXPECT_EQ(zvedHelp(c.helpFile.empty() ? nullptr : c.helpFile.c_str(), c.topic.c_str(), 0), ZV_ERROR);
+    EXPECT_EQ(zvedHelp(c.helpFile.empty() ? nullptr : c.helpFile.c_str(), c.topic.c_str(), 0),
+              ZV_ERROR);
     const std::wstring commandLine = zvcoreCommandLineText();
     EXPECT_EQ(occurrences(commandLine, c.report), 1u) << narrow(commandLine);
-    EXPECT_EQ(commandLine.find(L"no help viewer"), std::wstring::npos) << "one report, from the viewer";
+    EXPECT_EQ(commandLine.find(L"no help viewer"), std::wstring::npos)
+        << "one report, from the viewer";
     HWND shown = viewer();
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(IsWindowVisible(shown));

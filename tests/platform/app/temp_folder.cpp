@@ -37,7 +37,8 @@ bool removeFolderTree(const std::wstring& path) {
     } while (FindNextFileW(search, &found));
     FindClose(search);
   }
-  return RemoveDirectoryW(path.c_str()) || GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES;
+  return RemoveDirectoryW(path.c_str()) ||
+         GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES;
 }
 
 TempFolder::TempFolder(const std::wstring& name)
@@ -45,12 +46,15 @@ TempFolder::TempFolder(const std::wstring& name)
             std::to_wstring(++foldersMade)) {
   // A process id comes round again: what a killed run left under this name goes first.
   removeFolderTree(path_);
-  if (!CreateDirectoryW(path_.c_str(), nullptr)) ADD_FAILURE() << "cannot make the folder " << narrow(path_);
+  if (!CreateDirectoryW(path_.c_str(), nullptr))
+    ADD_FAILURE() << "cannot make the folder " << narrow(path_);
 }
 
 TempFolder::~TempFolder() { remove(); }
 
-TempFolder::TempFolder(TempFolder&& other) noexcept : path_(std::move(other.path_)) { other.path_.clear(); }
+TempFolder::TempFolder(TempFolder&& other) noexcept : path_(std::move(other.path_)) {
+  other.path_.clear();
+}
 
 TempFolder& TempFolder::operator=(TempFolder&& other) noexcept {
   if (this != &other) {
@@ -63,6 +67,7 @@ TempFolder& TempFolder::operator=(TempFolder&& other) noexcept {
 
 void TempFolder::remove() {
   if (path_.empty()) return;
-  if (!removeFolderTree(path_)) ADD_FAILURE() << "the temporary folder " << narrow(path_) << " stayed";
+  if (!removeFolderTree(path_))
+    ADD_FAILURE() << "the temporary folder " << narrow(path_) << " stayed";
   path_.clear();
 }

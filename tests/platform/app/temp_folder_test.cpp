@@ -8,7 +8,9 @@
 
 namespace {
 
-bool exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool exists(const std::wstring& path) {
+  return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 // What a test does that fails while zvcad.exe runs from its copy.
 void failWhileZvcadRuns(std::wstring& folderPath) {

@@ -49,9 +49,9 @@ class CommandCall : public HostTest {
 
 TEST_F(CommandCall, ArgumentsAnswerThePromptsInOrderAndAreJournaled) {
   const double point[3] = {1.5, -2, 0};
-  const int result = zvedCommandS(ZV_TYPE_TEXT, L"_PROBE", ZV_TYPE_POINT, point, ZV_TYPE_SHORT, 3,
-                                  ZV_TYPE_REAL, 0.25, ZV_TYPE_TEXT, L"_P", ZV_TYPE_TEXT, L"4,5",
-                                  ZV_TYPE_END);
+  const int result =
+      zvedCommandS(ZV_TYPE_TEXT, L"_PROBE", ZV_TYPE_POINT, point, ZV_TYPE_SHORT, 3, ZV_TYPE_REAL,
+                   0.25, ZV_TYPE_TEXT, L"_P", ZV_TYPE_TEXT, L"4,5", ZV_TYPE_END);
   EXPECT_EQ(result, ZV_NORMAL);
   EXPECT_EQ(probe.point[0], 1.5);
   EXPECT_EQ(probe.point[1], -2);
@@ -88,9 +88,9 @@ TEST_F(CommandCall, RefusedResponseEndsTheCommandWithError) {
 }
 
 TEST_F(CommandCall, RefusedKeywordEndsTheCommand) {
-  const int result = zvedCommandS(ZV_TYPE_TEXT, L"PROBE", ZV_TYPE_TEXT, L"1,1", ZV_TYPE_TEXT, L"2",
-                                  ZV_TYPE_TEXT, L"1", ZV_TYPE_TEXT, L"Q", ZV_TYPE_TEXT, L"1,1",
-                                  ZV_TYPE_END);
+  const int result =
+      zvedCommandS(ZV_TYPE_TEXT, L"PROBE", ZV_TYPE_TEXT, L"1,1", ZV_TYPE_TEXT, L"2", ZV_TYPE_TEXT,
+                   L"1", ZV_TYPE_TEXT, L"Q", ZV_TYPE_TEXT, L"1,1", ZV_TYPE_END);
   EXPECT_EQ(result, ZV_ERROR);
   EXPECT_EQ(probe.keywordCode, ZV_ERROR);
   EXPECT_EQ(probe.afterCode, ZV_ERROR) << "no prompt reads after the refusal";
@@ -105,10 +105,10 @@ TEST_F(CommandCall, UnknownCommandIsReportedAndFails) {
 }
 
 TEST_F(CommandCall, ArgumentsLeftOverStartTheNextCommand) {
-  const int result = zvedCommandS(ZV_TYPE_TEXT, L"PROBE", ZV_TYPE_TEXT, L"1,1", ZV_TYPE_TEXT, L"2",
-                                  ZV_TYPE_TEXT, L"1", ZV_TYPE_TEXT, L"R", ZV_TYPE_TEXT, L"",
-                                  ZV_TYPE_TEXT, L"SETVAR", ZV_TYPE_TEXT, L"OSMODE", ZV_TYPE_SHORT, 0,
-                                  ZV_TYPE_END);
+  const int result =
+      zvedCommandS(ZV_TYPE_TEXT, L"PROBE", ZV_TYPE_TEXT, L"1,1", ZV_TYPE_TEXT, L"2", ZV_TYPE_TEXT,
+                   L"1", ZV_TYPE_TEXT, L"R", ZV_TYPE_TEXT, L"", ZV_TYPE_TEXT, L"SETVAR",
+                   ZV_TYPE_TEXT, L"OSMODE", ZV_TYPE_SHORT, 0, ZV_TYPE_END);
   EXPECT_EQ(result, ZV_NORMAL);
   EXPECT_EQ(probe.afterCode, ZV_NONE) << "the empty text was Enter";
   EXPECT_EQ(ShareZVSysVar::getOSMODE(), 0);
@@ -169,7 +169,8 @@ void selectionCommand() {
 }
 
 TEST_F(CommandCall, SelectionSetNameIsPassedAsItsTwoWords) {
-  ASSERT_EQ(stack().addCommand(L"PROBE_GROUP", L"TAKESET", L"TAKESET", 0, selectionCommand), ZV_NORMAL);
+  ASSERT_EQ(stack().addCommand(L"PROBE_GROUP", L"TAKESET", L"TAKESET", 0, selectionCommand),
+            ZV_NORMAL);
   zv_name set = {0x1234, 0x5678};
   EXPECT_EQ(zvedCommandS(ZV_TYPE_TEXT, L"TAKESET", ZV_TYPE_SELSET, set, ZV_TYPE_END), ZV_NORMAL);
   EXPECT_EQ(selectionEvent.kind, ZvInputEvent::SelectionSet);

@@ -15,8 +15,9 @@ class CommandStack : public HostTest {
  protected:
   void SetUp() override {
     HostTest::SetUp();
-    ASSERT_EQ(stack().addCommand(L"TEST_GROUP", L"ARRAYCLASSIC", L"MATRIX", ZV_CMD_USEPICKSET, nothing),
-              ZV_NORMAL);
+    ASSERT_EQ(
+        stack().addCommand(L"TEST_GROUP", L"ARRAYCLASSIC", L"MATRIX", ZV_CMD_USEPICKSET, nothing),
+        ZV_NORMAL);
   }
 };
 
@@ -26,12 +27,14 @@ struct LookUp {
 };
 
 TEST_F(CommandStack, TypedNamesFindTheCommand) {
+  // clang-format off
   const LookUp cases[] = {
       {L"MATRIX", true},         {L"matrix", true},        {L"ArrayClassic", true},
       {L"_ARRAYCLASSIC", true},  {L"_MATRIX", false},      // "_" asks for the global name
       {L"._arrayclassic", true}, {L"_.ARRAYCLASSIC", true}, {L".MATRIX", true},
       {L"ARRAY", false},         {L"_", false},            {L"", false},
   };
+  // clang-format on
   for (const LookUp& lookUp : cases) {
     const ZvEdCommand* command = stack().lookupCmd(lookUp.typed);
     EXPECT_EQ(command != nullptr, lookUp.found) << lookUp.typed;
@@ -45,7 +48,8 @@ TEST_F(CommandStack, TypedNamesFindTheCommand) {
 
 TEST_F(CommandStack, DuplicateGlobalNameIsRefused) {
   ZvEdCommand* made = reinterpret_cast<ZvEdCommand*>(1);
-  EXPECT_EQ(stack().addCommand(L"OTHER", L"arrayclassic", L"X", 0, alsoNothing, nullptr, -1, nullptr, &made),
+  EXPECT_EQ(stack().addCommand(L"OTHER", L"arrayclassic", L"X", 0, alsoNothing, nullptr, -1,
+                               nullptr, &made),
             ZV_ERROR);
   EXPECT_EQ(made, nullptr);
   EXPECT_EQ(stack().lookupCmd(L"_ARRAYCLASSIC")->functionAddr(), &nothing);
@@ -54,7 +58,8 @@ TEST_F(CommandStack, DuplicateGlobalNameIsRefused) {
 
 TEST_F(CommandStack, EmptyLocalNameFallsBackToTheGlobalName) {
   ZvEdCommand* made = nullptr;
-  ASSERT_EQ(stack().addCommand(L"TEST_GROUP", L"SECOND", L"", 0, alsoNothing, nullptr, -1, nullptr, &made),
+  ASSERT_EQ(stack().addCommand(L"TEST_GROUP", L"SECOND", L"", 0, alsoNothing, nullptr, -1, nullptr,
+                               &made),
             ZV_NORMAL);
   ASSERT_NE(made, nullptr);
   EXPECT_STREQ(made->localName(), L"SECOND");

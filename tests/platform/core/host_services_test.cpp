@@ -38,8 +38,10 @@ TEST_F(HostServices, HelpIsRecordedWithOrWithoutAViewer) {
 TEST_F(HostServices, WindowsAreWhatTheHostRegisteredUntilReset) {
   EXPECT_EQ(kytw_morvMainWnd(), nullptr);
   EXPECT_EQ(zvedGetMorvDwgView(), nullptr);
-  HWND window = CreateWindowW(L"STATIC", L"main", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-  HWND view = CreateWindowW(L"STATIC", L"view", WS_CHILD, 0, 0, 5, 5, window, nullptr, nullptr, nullptr);
+  HWND window = CreateWindowW(L"STATIC", L"main", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
+                              nullptr, nullptr);
+  HWND view =
+      CreateWindowW(L"STATIC", L"view", WS_CHILD, 0, 0, 5, 5, window, nullptr, nullptr, nullptr);
   zvcoreSetMainWindow(window);
   zvcoreSetDrawingView(view);
   EXPECT_EQ(kytw_morvMainWnd(), window);

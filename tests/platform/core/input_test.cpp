@@ -72,7 +72,8 @@ TEST_F(Prompts, KeywordsByAbbreviationWithOrWithoutUnderscore) {
   zvedInitGet(0, L"Base");
   EXPECT_EQ(zvedGetPoint(nullptr, L"P: ", point), ZV_KEYWORD);
   zvedInitGet(0, L"Base");
-  EXPECT_EQ(zvedGetPoint(nullptr, L"P: ", point), ZV_NORMAL) << "bx is no abbreviation, asked again";
+  EXPECT_EQ(zvedGetPoint(nullptr, L"P: ", point), ZV_NORMAL)
+      << "bx is no abbreviation, asked again";
 }
 
 TEST_F(Prompts, KeywordAbbreviationNeedsItsCapitals) {
@@ -111,12 +112,8 @@ struct AngleCase {
 
 TEST_F(Prompts, AnglesComeBackInTheUsersConvention) {
   const AngleCase cases[] = {
-      {0, 0, L"90", kPi / 2},
-      {0, 0, L"-90", 3 * kPi / 2},
-      {0, 0, L"360", 0},
-      {0.5, 0, L"30", kPi / 6},
-      {0.5, 1, L"30", kPi / 6},
-      {0, 0, L"0.5r", 0.5},
+      {0, 0, L"90", kPi / 2},   {0, 0, L"-90", 3 * kPi / 2}, {0, 0, L"360", 0},
+      {0.5, 0, L"30", kPi / 6}, {0.5, 1, L"30", kPi / 6},    {0, 0, L"0.5r", 0.5},
       {0, 0, L"100g", kPi / 2},
   };
   for (const AngleCase& c : cases) {

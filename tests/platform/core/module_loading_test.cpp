@@ -11,8 +11,9 @@ namespace {
 
 ZvEdCommandStack* commandStack() {
   ZvRxObject* object = zvrxSysRegistry()->at(MORV_REGISTERED_COMMANDS);
-  return object && object->isKindOf(ZvEdCommandStack::desc()) ? static_cast<ZvEdCommandStack*>(object)
-                                                                : nullptr;
+  return object && object->isKindOf(ZvEdCommandStack::desc())
+             ? static_cast<ZvEdCommandStack*>(object)
+             : nullptr;
 }
 
 // A counter exported by the test module, read while it is mapped.
@@ -73,7 +74,8 @@ TEST_F(ModuleLoading, WrongHandshakeAnswerIsRefused) {
   EXPECT_FALSE(zvrxLoadModule(L"zvtest_badversion.plg", false, false));
   EXPECT_FALSE(mapped(L"zvtest_badversion.plg"));
   EXPECT_FALSE(commandStack()->hasGroup(L"ZVTEST_GROUP")) << "refused before its entry point ran";
-  EXPECT_TRUE(commandLineShows(L"zvtest_badversion.plg failed the programming-interface version check"));
+  EXPECT_TRUE(
+      commandLineShows(L"zvtest_badversion.plg failed the programming-interface version check"));
 }
 
 TEST_F(ModuleLoading, MissingModuleIsReportedOnlyWhenAsked) {

@@ -46,7 +46,8 @@ extern "C" __declspec(dllexport) int zvrxEntryPoint(int message, void* appHandle
 #else
     service<ZvRxDynamicLinker>(ZVRX_DYNAMIC_LINKER)->unlockModule(appHandle);
 #endif
-    stack->addCommand(L"ZVTEST_GROUP", L"ZVTESTCMD", L"ZVTESTLOCAL", ZV_CMD_USEPICKSET, testCommand);
+    stack->addCommand(L"ZVTEST_GROUP", L"ZVTESTCMD", L"ZVTESTLOCAL", ZV_CMD_USEPICKSET,
+                      testCommand);
     cmdecho->addReactor(&reactor);
   } else if (message == ZVRX_MSG_UNLOAD) {
     ++unloadMessages;

@@ -18,6 +18,7 @@ struct Default {
   double y;  // points only
 };
 
+// clang-format off
 const Default kDefaults[] = {
     {L"ANGBASE", ZV_TYPE_REAL, 0, 0},     {L"ANGDIR", ZV_TYPE_SHORT, 0, 0},
     {L"AUNITS", ZV_TYPE_SHORT, 0, 0},     {L"AUPREC", ZV_TYPE_SHORT, 0, 0},
@@ -28,13 +29,18 @@ const Default kDefaults[] = {
     {L"VIEWCTR", ZV_TYPE_POINT, 6, 4.5},  {L"PICKFIRST", ZV_TYPE_SHORT, 1, 0},
     {L"MAXARRAY", ZV_TYPE_LONG, 100000, 0}, {L"ARRAYEDITSTATE", ZV_TYPE_SHORT, 0, 0},
 };
+// clang-format on
 
 double numberOf(const resbuf& value) {
   switch (value.restype) {
-    case ZV_TYPE_SHORT: return value.value.shortValue;
-    case ZV_TYPE_LONG: return value.value.longValue;
-    case ZV_TYPE_REAL: return value.value.real;
-    default: return value.value.point[0];
+    case ZV_TYPE_SHORT:
+      return value.value.shortValue;
+    case ZV_TYPE_LONG:
+      return value.value.longValue;
+    case ZV_TYPE_REAL:
+      return value.value.real;
+    default:
+      return value.value.point[0];
   }
 }
 
@@ -84,12 +90,12 @@ struct Write {
 TEST_F(Variables, WritesConvertOrAreRefused) {
   const Write writes[] = {
       {L"LUNITS", shortValue(4), ZV_NORMAL, 4},
-      {L"LUNITS", shortValue(6), ZV_ERROR, 2},        // 1 to 5
+      {L"LUNITS", shortValue(6), ZV_ERROR, 2},  // 1 to 5
       {L"LUNITS", shortValue(0), ZV_ERROR, 2},
-      {L"LUNITS", realValue(3.0), ZV_NORMAL, 3},      // a whole real converts
+      {L"LUNITS", realValue(3.0), ZV_NORMAL, 3},  // a whole real converts
       {L"LUNITS", realValue(3.5), ZV_ERROR, 2},
       {L"ANGDIR", shortValue(2), ZV_ERROR, 0},
-      {L"SNAPANG", shortValue(1), ZV_NORMAL, 1},      // an integer converts to a real
+      {L"SNAPANG", shortValue(1), ZV_NORMAL, 1},  // an integer converts to a real
       {L"SNAPANG", realValue(NAN), ZV_ERROR, 0},
       {L"MAXARRAY", shortValue(5), ZV_NORMAL, 5},
       {L"MAXARRAY", shortValue(0), ZV_ERROR, 100000},
@@ -154,7 +160,8 @@ class RecordingReactor : public ZvRxVariableReactor {
   void onValueChanging(const ZvRxVariable*, const ZvRxVariableChangingEventArgs* args) override {
     told.push_back({true, args->newValue()->value.shortValue});
   }
-  void onValueChanged(const ZvRxVariable* variable, const ZvRxVariableChangedEventArgs* args) override {
+  void onValueChanged(const ZvRxVariable* variable,
+                      const ZvRxVariableChangedEventArgs* args) override {
     resbuf now{};
     variable->getValue(&now);
     EXPECT_EQ(now.value.shortValue, args->newValue()->value.shortValue) << "told after the change";

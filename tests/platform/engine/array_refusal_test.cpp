@@ -28,6 +28,7 @@ struct Refused {
 };
 
 TEST_F(ArrayRefusal, RefusedResponsesEndTheCommandAndMakeNothing) {
+  // clang-format off
   const Refused cases[] = {
       {{L"_R", L"0", L"3", L"1", L"1"}, L"from 1 to 32767"},
       {{L"_R", L"2", L"40000", L"1", L"1"}, L"from 1 to 32767"},
@@ -50,11 +51,12 @@ TEST_F(ArrayRefusal, RefusedResponsesEndTheCommandAndMakeNothing) {
       {{L"_P", L"0,0", L"", L"360", L"0.001", L"_Y"}, L"more than 32767"},
       {{L"_P", L"0,0", L"4", L"", L"_Maybe"}, L"keyword"},
   };
+  // clang-format on
   const std::string before = zvdbDxfText(drawing());
   for (const Refused& c : cases) {
-    SCOPED_TRACE(testing::Message() << "responses from " << c.responses[0] << " " <<
-                 (c.responses.size() > 1 ? c.responses[1] : L"") << " " <<
-                 (c.responses.size() > 2 ? c.responses[2] : L""));
+    SCOPED_TRACE(testing::Message() << "responses from " << c.responses[0] << " "
+                                    << (c.responses.size() > 1 ? c.responses[1] : L"") << " "
+                                    << (c.responses.size() > 2 ? c.responses[2] : L""));
     zvcoreResetHost();
     ShareZVSysVar::setOSMODE(0);
     ASSERT_TRUE(zvrxLoadModule(L"ZvArray.crx", true, false));

@@ -63,9 +63,9 @@ int runArray(const std::vector<ZvDbObjectId>& objects, std::vector<const wchar_t
   responses.resize(8, nullptr);
   auto type = [&](size_t i) { return responses[i] ? ZV_TYPE_TEXT : ZV_TYPE_END; };
   return zvedCommandS(ZV_TYPE_TEXT, L"_.-ARRAY", ZV_TYPE_SELSET, set.name(), ZV_TYPE_TEXT, L"",
-                      type(0), responses[0], type(1), responses[1], type(2), responses[2],
-                      type(3), responses[3], type(4), responses[4], type(5), responses[5],
-                      type(6), responses[6], type(7), responses[7], ZV_TYPE_END);
+                      type(0), responses[0], type(1), responses[1], type(2), responses[2], type(3),
+                      responses[3], type(4), responses[4], type(5), responses[5], type(6),
+                      responses[6], type(7), responses[7], ZV_TYPE_END);
 }
 
 std::vector<ZvDbObjectId> entitiesAfter(const std::vector<ZvDbObjectId>& before) {

@@ -101,12 +101,12 @@ TEST_F(ModuleArguments, PolarWithABasePointAndTheItemAngle) {
   SelectionOf set({line});
   const std::wstring base = pointArgument(0, 1), center = pointArgument(0, 0);
   const std::wstring fill = fixed(L"%0.16fr", 2 * kPi), item = fixed(L"%0.16fr", degrees(90));
-  ASSERT_EQ(zvedCommandS(ZV_TYPE_TEXT, L"_.-ARRAY", ZV_TYPE_SELSET, set.name(), ZV_TYPE_TEXT, L"",
-                         ZV_TYPE_TEXT, L"_P", ZV_TYPE_TEXT, L"_B", ZV_TYPE_TEXT, base.c_str(),
-                         ZV_TYPE_TEXT, center.c_str(), ZV_TYPE_TEXT, L"", ZV_TYPE_TEXT,
-                         fill.c_str(), ZV_TYPE_TEXT, item.c_str(), ZV_TYPE_TEXT, L"_Y",
-                         ZV_TYPE_END),
-            ZV_NORMAL);
+  ASSERT_EQ(
+      zvedCommandS(ZV_TYPE_TEXT, L"_.-ARRAY", ZV_TYPE_SELSET, set.name(), ZV_TYPE_TEXT, L"",
+                   ZV_TYPE_TEXT, L"_P", ZV_TYPE_TEXT, L"_B", ZV_TYPE_TEXT, base.c_str(),
+                   ZV_TYPE_TEXT, center.c_str(), ZV_TYPE_TEXT, L"", ZV_TYPE_TEXT, fill.c_str(),
+                   ZV_TYPE_TEXT, item.c_str(), ZV_TYPE_TEXT, L"_Y", ZV_TYPE_END),
+      ZV_NORMAL);
   expectOneRunThatSucceeded();
   std::vector<ZvGePoint3d> expected;
   for (int k = 1; k < 4; ++k) expected.push_back(turned(start, {0, 0, 0}, k * kPi / 2));
@@ -134,10 +134,10 @@ TEST_F(ModuleArguments, RectangularListsWithTheAngleInSnapang) {
     // With a single row the row distance is left out, with a single column the column one.
     const wchar_t* first = c.rows != 1 ? rowText.c_str() : columnText.c_str();
     const bool both = c.rows != 1 && c.columns != 1;
-    ASSERT_EQ(zvedCommandS(ZV_TYPE_TEXT, L"_.-ARRAY", ZV_TYPE_SELSET, set.name(), ZV_TYPE_TEXT,
-                           L"", ZV_TYPE_TEXT, L"_R", ZV_TYPE_TEXT, rows.c_str(), ZV_TYPE_TEXT,
-                           columns.c_str(), ZV_TYPE_TEXT, first,
-                           both ? ZV_TYPE_TEXT : ZV_TYPE_END, columnText.c_str(), ZV_TYPE_END),
+    ASSERT_EQ(zvedCommandS(ZV_TYPE_TEXT, L"_.-ARRAY", ZV_TYPE_SELSET, set.name(), ZV_TYPE_TEXT, L"",
+                           ZV_TYPE_TEXT, L"_R", ZV_TYPE_TEXT, rows.c_str(), ZV_TYPE_TEXT,
+                           columns.c_str(), ZV_TYPE_TEXT, first, both ? ZV_TYPE_TEXT : ZV_TYPE_END,
+                           columnText.c_str(), ZV_TYPE_END),
               ZV_NORMAL);
     expectOneRunThatSucceeded();
     std::vector<ZvGePoint3d> expected;

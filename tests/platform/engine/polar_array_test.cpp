@@ -54,6 +54,7 @@ class PolarArray : public ArrayEngineTest {
 
   void SetUp() override {
     ArrayEngineTest::SetUp();
+    // clang-format off
     originals = {
         addEntity(std::make_unique<ZvDbLine>(ZvGePoint3d{3, 0, 0}, ZvGePoint3d{4, 1, 0})),
         addEntity(std::make_unique<ZvDbPolyline>(
@@ -61,6 +62,7 @@ class PolarArray : public ArrayEngineTest {
         addEntity(std::make_unique<ZvDbText>(ZvGePoint3d{4, -1, 0}, 0.5, L"A", textRotation)),
         addEntity(std::make_unique<ZvDbCircle>(ZvGePoint3d{5, 1, 0}, 0.5)),
     };
+    // clang-format on
     before = drawing().entityIds();
   }
 
@@ -124,9 +126,9 @@ TEST_F(PolarArray, FullTurnSpreadsTheItemsOverAsManySteps) {
 }
 
 TEST_F(PolarArray, FullTurnInRadiansAsTheModuleWritesIt) {
-  ASSERT_EQ(runPolar({L"1.0000000000000000,2.0000000000000000", L"5", L"6.2831853071795862r",
-                      L"_Y"}),
-            ZV_NORMAL);
+  ASSERT_EQ(
+      runPolar({L"1.0000000000000000,2.0000000000000000", L"5", L"6.2831853071795862r", L"_Y"}),
+      ZV_NORMAL);
   expectCopies(rotatedCopies(5, degrees(72)));
 }
 
@@ -138,10 +140,12 @@ struct PartialFill {
 };
 
 TEST_F(PolarArray, PartialFillSpreadsTheItemsOverOneStepLess) {
+  // clang-format off
   const PartialFill cases[] = {
       {L"90", 0, 30},   {L"-90", 0, -30}, {L"90", 1, -30},
       {L"-90", 1, 30},  {L"1.5707963267948966r", 0, 30}, {L"300", 0, 100},
   };
+  // clang-format on
   for (const PartialFill& c : cases) {
     SCOPED_TRACE(testing::Message() << "fill " << c.fill << ", ANGDIR " << c.angdir);
     ShareZVSysVar::setANGDIR(c.angdir);

@@ -16,8 +16,8 @@ ZvGePoint3d gridPoint(const ZvGePoint3d& p, int row, int column, double rowDista
           p.y + along * std::sin(angle) + across * std::cos(angle), p.z};
 }
 
-std::vector<ZvGePoint3d> gridPoints(const ZvGePoint3d& p, int rows, int columns,
-                                    double rowDistance, double columnDistance, double angle) {
+std::vector<ZvGePoint3d> gridPoints(const ZvGePoint3d& p, int rows, int columns, double rowDistance,
+                                    double columnDistance, double angle) {
   std::vector<ZvGePoint3d> points;
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
@@ -90,9 +90,9 @@ TEST_F(RectangularArray, OneRowOrOneColumnAsksOnlyItsDistance) {
     zvcoreClearCommandJournal();
     const std::vector<ZvDbObjectId> before = drawing().entityIds();
     ASSERT_EQ(runArray({line}, {L"_R", c.rows, c.columns, c.distance}), ZV_NORMAL);
-    expectSamePoints(lineEnds(entitiesAfter(before)).starts,
-                     gridPoints(start, c.rowCount, c.columnCount, c.rowDistance,
-                                c.columnDistance, 0));
+    expectSamePoints(
+        lineEnds(entitiesAfter(before)).starts,
+        gridPoints(start, c.rowCount, c.columnCount, c.rowDistance, c.columnDistance, 0));
     EXPECT_EQ(zvcoreCommandJournal().size(), 1u) << "every response went to -ARRAY";
   }
 }

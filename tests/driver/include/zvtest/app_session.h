@@ -13,7 +13,8 @@ class AppSession {
  public:
   // Starts the application with the arguments in its own folder and waits for its main
   // window, which it then brings to the foreground.
-  AppSession(const std::wstring& application, const std::wstring& arguments, Timeout timeout = Timeout{20000});
+  AppSession(const std::wstring& application, const std::wstring& arguments,
+             Timeout timeout = Timeout{20000});
   ~AppSession();  // ends the process if it still runs
   AppSession(const AppSession&) = delete;
   AppSession& operator=(const AppSession&) = delete;
@@ -29,10 +30,12 @@ class AppSession {
   // Types the text and Enter at the command line.
   void typeLine(const std::wstring& text) const;
   // Types the line and waits for the prompt that it brings.
-  void answer(const std::wstring& line, const std::wstring& nextPrompt, Timeout timeout = kDefaultTimeout) const;
+  void answer(const std::wstring& line, const std::wstring& nextPrompt,
+              Timeout timeout = kDefaultTimeout) const;
   // Waits until the command line has shown more than since and ends with text (trailing
   // blanks aside), so that a prompt already shown before the mark does not count.
-  void waitForPrompt(const std::wstring& text, size_t since = 0, Timeout timeout = kDefaultTimeout) const;
+  void waitForPrompt(const std::wstring& text, size_t since = 0,
+                     Timeout timeout = kDefaultTimeout) const;
   // A visible dialog of the session whose caption is caption.
   HWND waitForDialog(const std::wstring& caption, Timeout timeout = kDefaultTimeout) const;
   // True when the process ended within the time, with its exit code.

@@ -30,14 +30,14 @@ void step(std::string_view label, const std::function<void()>& action);
 }  // namespace zvtest
 
 // Evaluates a Win32 call whose zero/false/null result means failure.
-#define ZVTEST_CHECK(call)                                   \
-  do {                                                       \
+#define ZVTEST_CHECK(call)                                       \
+  do {                                                           \
     if (!(call)) ::zvtest::failWin32(#call, __FILE__, __LINE__); \
   } while (0)
 
 // Evaluates a COM call; a failed HRESULT throws.
-#define ZVTEST_CHECK_HR(call)                                              \
-  do {                                                                     \
-    HRESULT zvtest_hr_ = (call);                                           \
+#define ZVTEST_CHECK_HR(call)                                                             \
+  do {                                                                                    \
+    HRESULT zvtest_hr_ = (call);                                                          \
     if (FAILED(zvtest_hr_)) ::zvtest::failHresult(zvtest_hr_, #call, __FILE__, __LINE__); \
   } while (0)

@@ -15,8 +15,8 @@ namespace zvtest {
 using ExpectedColour = std::function<COLORREF(int x, int y)>;
 
 struct ImageMismatch {
-  int count = 0;          // pixels whose channels differ by more than the tolerance
-  POINT first{-1, -1};    // first such pixel in row order
+  int count = 0;        // pixels whose channels differ by more than the tolerance
+  POINT first{-1, -1};  // first such pixel in row order
   COLORREF actual = 0;
   COLORREF expected = 0;
 };

@@ -23,9 +23,9 @@ struct RecordedMessage {
 
 enum ExpectFlag : unsigned {
   kAnyParams = 0,
-  kOptional = 1,    // may be missing from the recording
-  kWParam = 2,      // wParam must equal
-  kLParam = 4,      // lParam must equal
+  kOptional = 1,  // may be missing from the recording
+  kWParam = 2,    // wParam must equal
+  kLParam = 4,    // lParam must equal
 };
 
 struct ExpectedMessage {

@@ -19,7 +19,7 @@ class WindowQuery {
   WindowQuery& ownedBy(HWND owner);  // GW_OWNER; nullptr means "has no owner"
   WindowQuery& thread(DWORD threadId);
   WindowQuery& process(DWORD processId);  // another process's windows instead of this one's
-  WindowQuery& includeHidden();      // by default only visible windows match
+  WindowQuery& includeHidden();           // by default only visible windows match
 
   bool matches(HWND window) const;
   std::string describe() const;

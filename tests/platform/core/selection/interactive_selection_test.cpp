@@ -23,8 +23,9 @@ class InteractiveSelection : public SelectionTest {
     point = add(std::make_unique<ZvDbPoint>(ZvGePoint3d{20, 20, 0}));
     polyline = add(std::make_unique<ZvDbPolyline>(
         std::vector<ZvGePoint3d>{{30, 0, 0}, {32, 2, 0}, {34, 0, 0}}, false));
-    bulged = add(std::make_unique<ZvDbPolyline>(std::vector<ZvGePoint3d>{{60, 0, 0}, {62, 0, 0}, {64, 0, 0}},
-                                                std::vector<double>{-1.0, 0.0, 0.0}, false));
+    bulged = add(
+        std::make_unique<ZvDbPolyline>(std::vector<ZvGePoint3d>{{60, 0, 0}, {62, 0, 0}, {64, 0, 0}},
+                                       std::vector<double>{-1.0, 0.0, 0.0}, false));
     onOffLayer = addLine(40, 0, 42, 0, addLayer(L"OFF", true));
     onFrozenLayer = addLine(50, 0, 52, 0, addLayer(L"FROZEN", false, true));
   }
@@ -41,7 +42,6 @@ class InteractiveSelection : public SelectionTest {
     }
     return result;
   }
-
 
  public:
   // The cases below name the entities by member.
@@ -67,6 +67,7 @@ struct SelectionCase {
 
 const Step kEnd = typed(L"");
 
+// clang-format off
 const SelectionCase kCases[] = {
     {"pick on the line", {picked(1, 0.05), kEnd}, ZV_NORMAL, {&InteractiveSelection::line}},
     {"pick on the circle's curve", {picked(5.95, 5), kEnd}, ZV_NORMAL, {&InteractiveSelection::circle}},
@@ -111,6 +112,7 @@ const SelectionCase kCases[] = {
     {"a response that is no selection is asked again", {typed(L"bogus"), typed(L"W 1"), picked(1, 0), kEnd},
      ZV_NORMAL, {&InteractiveSelection::line}},
 };
+// clang-format on
 
 TEST_F(InteractiveSelection, Responses) {
   for (const SelectionCase& row : kCases) {
@@ -118,10 +120,18 @@ TEST_F(InteractiveSelection, Responses) {
     ScriptInput script;
     for (const Step& step : row.steps) {
       switch (step.kind) {
-        case Step::Type: script.type(step.text); break;
-        case Step::Pick: script.pick(step.x, step.y); break;
-        case Step::Escape: script.escape(); break;
-        case Step::RightClick: script.rightClick(); break;
+        case Step::Type:
+          script.type(step.text);
+          break;
+        case Step::Pick:
+          script.pick(step.x, step.y);
+          break;
+        case Step::Escape:
+          script.escape();
+          break;
+        case Step::RightClick:
+          script.rightClick();
+          break;
       }
     }
     std::vector<ZvDbObjectId> selected;
@@ -192,18 +202,20 @@ ZvEdCommandStack* commandStack() {
 }
 
 TEST_F(InteractiveSelection, SetsAndResponsesFromACommandCall) {
-  ASSERT_EQ(commandStack()->addCommand(L"SELTEST", L"PICKSOME", L"PICKSOME", ZV_CMD_MODAL, selectingCommand),
+  ASSERT_EQ(commandStack()->addCommand(L"SELTEST", L"PICKSOME", L"PICKSOME", ZV_CMD_MODAL,
+                                       selectingCommand),
             ZV_NORMAL);
   zv_name given, nameOfArc;
   nameOfId(arc, nameOfArc);
   ASSERT_EQ(zvedSSAdd(nameOfArc, nullptr, given), ZV_NORMAL);
-  EXPECT_EQ(zvedCommandS(ZV_TYPE_TEXT, L"PICKSOME", ZV_TYPE_SELSET, given, ZV_TYPE_TEXT, L"L", ZV_TYPE_TEXT, L"",
-                         ZV_TYPE_END),
+  EXPECT_EQ(zvedCommandS(ZV_TYPE_TEXT, L"PICKSOME", ZV_TYPE_SELSET, given, ZV_TYPE_TEXT, L"L",
+                         ZV_TYPE_TEXT, L"", ZV_TYPE_END),
             ZV_NORMAL);
   EXPECT_EQ(selectionResult, ZV_NORMAL);
   EXPECT_EQ(selectionFound, (std::vector<ZvDbObjectId>{arc, onFrozenLayer}));
 
-  EXPECT_EQ(zvedCommandS(ZV_TYPE_TEXT, L"PICKSOME", ZV_TYPE_TEXT, L"nonsense", ZV_TYPE_END), ZV_ERROR)
+  EXPECT_EQ(zvedCommandS(ZV_TYPE_TEXT, L"PICKSOME", ZV_TYPE_TEXT, L"nonsense", ZV_TYPE_END),
+            ZV_ERROR)
       << "a refused argument ends the command";
   EXPECT_EQ(selectionResult, ZV_ERROR);
   zvedSSFree(given);

@@ -27,7 +27,8 @@ TEST_F(Pickfirst, SetAndClearedWithTheListenerToldOfEachChange) {
   listenerCalls = 0;
   zvcoreSetPickfirstListener(countCall);
   preselect({b, a});
-  EXPECT_EQ(zvcorePickfirstEntities(), (std::vector<ZvDbObjectId>{b, a})) << "kept after its set was freed";
+  EXPECT_EQ(zvcorePickfirstEntities(), (std::vector<ZvDbObjectId>{b, a}))
+      << "kept after its set was freed";
   EXPECT_EQ(listenerCalls, 1);
   zv_name freed = {0, 0}, entity;
   nameOfId(a, entity);
@@ -58,9 +59,11 @@ TEST_F(Pickfirst, HeldSetAnswersOnePlainRequestWithoutPrompting) {
   EXPECT_FALSE(zvcorePickfirstHeld());
   script.pick(0.5, 1).type(L"");
   ASSERT_EQ(zvedSSGet(nullptr, nullptr, nullptr, nullptr, second), ZV_NORMAL);
-  EXPECT_EQ(entitiesOf(second), std::vector<ZvDbObjectId>{b}) << "the hold is spent: the user is asked";
+  EXPECT_EQ(entitiesOf(second), std::vector<ZvDbObjectId>{b})
+      << "the hold is spent: the user is asked";
   EXPECT_EQ(script.prompts.front(), L"Select objects: ");
-  EXPECT_EQ(zvcorePickfirstEntities(), std::vector<ZvDbObjectId>{a}) << "the set itself stays selected";
+  EXPECT_EQ(zvcorePickfirstEntities(), std::vector<ZvDbObjectId>{a})
+      << "the set itself stays selected";
   zvedSSFree(first);
   zvedSSFree(second);
 }
@@ -124,7 +127,8 @@ void innerSelect() {
   zvedSSFree(set);
 }
 void outerHolding() {
-  zvedCommandS(ZV_TYPE_TEXT, L"INNERSEL", ZV_TYPE_SELSET, handedSet, ZV_TYPE_TEXT, L"", ZV_TYPE_END);
+  zvedCommandS(ZV_TYPE_TEXT, L"INNERSEL", ZV_TYPE_SELSET, handedSet, ZV_TYPE_TEXT, L"",
+               ZV_TYPE_END);
   zv_name set;
   if (zvedSSGet(nullptr, nullptr, nullptr, nullptr, set) == ZV_NORMAL) {
     outerFound = entitiesOf(set);
@@ -134,8 +138,11 @@ void outerHolding() {
 
 TEST_F(Pickfirst, HoldAnswersOnlyTheHoldingCommand) {
   auto* stack = static_cast<ZvEdCommandStack*>(zvrxSysRegistry()->at(MORV_REGISTERED_COMMANDS));
-  ASSERT_EQ(stack->addCommand(L"SELTEST", L"INNERSEL", L"INNERSEL", ZV_CMD_MODAL, innerSelect), ZV_NORMAL);
-  ASSERT_EQ(stack->addCommand(L"SELTEST", L"OUTERHOLD", L"OUTERHOLD", ZV_CMD_USEPICKSET, outerHolding), ZV_NORMAL);
+  ASSERT_EQ(stack->addCommand(L"SELTEST", L"INNERSEL", L"INNERSEL", ZV_CMD_MODAL, innerSelect),
+            ZV_NORMAL);
+  ASSERT_EQ(
+      stack->addCommand(L"SELTEST", L"OUTERHOLD", L"OUTERHOLD", ZV_CMD_USEPICKSET, outerHolding),
+      ZV_NORMAL);
   const ZvDbObjectId preselected = addLine(0, 0, 1, 0);
   const ZvDbObjectId handed = addLine(0, 1, 1, 1);
   preselect({preselected});
@@ -146,8 +153,10 @@ TEST_F(Pickfirst, HoldAnswersOnlyTheHoldingCommand) {
   outerFound.clear();
   ScriptInput script;
   EXPECT_EQ(zvcoreRunTypedLine(L"OUTERHOLD"), ZV_NORMAL);
-  EXPECT_EQ(innerFound, std::vector<ZvDbObjectId>{handed}) << "the nested command read its argument";
-  EXPECT_EQ(outerFound, std::vector<ZvDbObjectId>{preselected}) << "the holder got the pickfirst set";
+  EXPECT_EQ(innerFound, std::vector<ZvDbObjectId>{handed})
+      << "the nested command read its argument";
+  EXPECT_EQ(outerFound, std::vector<ZvDbObjectId>{preselected})
+      << "the holder got the pickfirst set";
   EXPECT_TRUE(script.prompts.empty());
   EXPECT_FALSE(zvcorePickfirstHeld());
   zvedSSFree(handedSet);

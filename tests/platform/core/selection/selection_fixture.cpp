@@ -15,7 +15,8 @@ ZvDbObjectId SelectionTest::add(std::unique_ptr<ZvDbEntity> entity, const ZvDbOb
   return id;
 }
 
-ZvDbObjectId SelectionTest::addLine(double x1, double y1, double x2, double y2, const ZvDbObjectId& layer) {
+ZvDbObjectId SelectionTest::addLine(double x1, double y1, double x2, double y2,
+                                    const ZvDbObjectId& layer) {
   return add(std::make_unique<ZvDbLine>(ZvGePoint3d{x1, y1, 0}, ZvGePoint3d{x2, y2, 0}), layer);
 }
 

@@ -20,7 +20,8 @@ class SelectionTest : public ::testing::Test {
   ZvDbDatabase& drawing() { return *zvdbHostApplicationServices()->workingDatabase(); }
   ZvDbObjectId add(std::unique_ptr<ZvDbEntity> entity, const ZvDbObjectId& layer = {});
   ZvDbObjectId addLine(double x1, double y1, double x2, double y2, const ZvDbObjectId& layer = {});
-  ZvDbObjectId addLayer(const std::wstring& name, bool off = false, bool frozen = false, bool locked = false);
+  ZvDbObjectId addLayer(const std::wstring& name, bool off = false, bool frozen = false,
+                        bool locked = false);
 };
 
 // Answers prompts as a script would: the core tests' listed responses, given to the

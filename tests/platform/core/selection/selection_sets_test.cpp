@@ -69,8 +69,9 @@ TEST_F(SelectionSets, FreedAndUnknownNamesAreErrors) {
   ASSERT_EQ(zvedSSName(set, 0, entity), ZV_NORMAL);
   ASSERT_EQ(zvedSSFree(set), ZV_NORMAL);
   zv_name neverMade = {set[0], set[1] + 1000};
-  for (const long long* name : {static_cast<const long long*>(set), static_cast<const long long*>(neverMade),
-                                static_cast<const long long*>(entity)}) {
+  for (const long long* name :
+       {static_cast<const long long*>(set), static_cast<const long long*>(neverMade),
+        static_cast<const long long*>(entity)}) {
     int length = -1;
     SCOPED_TRACE(::testing::Message() << name[0] << " " << name[1]);
     EXPECT_EQ(zvedSSLength(name, &length), ZV_ERROR);
@@ -139,6 +140,7 @@ struct BasePointCase {
   ZvGePoint3d expected;
 };
 
+// clang-format off
 const BasePointCase kBasePoints[] = {
     {"line: start", [] { return std::unique_ptr<ZvDbEntity>(new ZvDbLine({1, 2, 0}, {5, 6, 0})); }, {1, 2, 0}},
     {"circle: centre", [] { return std::unique_ptr<ZvDbEntity>(new ZvDbCircle({3, 4, 0}, 2)); }, {3, 4, 0}},
@@ -149,6 +151,7 @@ const BasePointCase kBasePoints[] = {
     {"text: position", [] { return std::unique_ptr<ZvDbEntity>(new ZvDbText({2, 9, 0}, 1, L"A")); }, {2, 9, 0}},
     {"point: position", [] { return std::unique_ptr<ZvDbEntity>(new ZvDbPoint({6, 6, 0})); }, {6, 6, 0}},
 };
+// clang-format on
 
 TEST_F(SelectionSets, BasePointIsTheReferencePointOfTheLastObject) {
   for (const BasePointCase& row : kBasePoints) {

@@ -16,7 +16,8 @@ class Snaps : public SelectionTest {
     add(std::make_unique<ZvDbCircle>(ZvGePoint3d{10, 0, 0}, 1.0));
     addLine(8, 0.5, 12, 0.5);
     add(std::make_unique<ZvDbArc>(ZvGePoint3d{20, 0, 0}, 2.0, 0.0, kPi / 2));
-    add(std::make_unique<ZvDbPolyline>(std::vector<ZvGePoint3d>{{30, 0, 0}, {31, 1, 0}, {32, 0, 0}}, false));
+    add(std::make_unique<ZvDbPolyline>(std::vector<ZvGePoint3d>{{30, 0, 0}, {31, 1, 0}, {32, 0, 0}},
+                                       false));
     // An upper half circle about 61,0 from a polyline's first vertex, crossed by a line.
     add(std::make_unique<ZvDbPolyline>(std::vector<ZvGePoint3d>{{60, 0, 0}, {62, 0, 0}},
                                        std::vector<double>{-1.0, 0.0}, false));

@@ -6,7 +6,9 @@ namespace {
 
 using Transactions = SelectionTest;
 
-ZvTransactionManager& transactions() { return *zvDocManagerPtr()->curDocument()->transactionManager(); }
+ZvTransactionManager& transactions() {
+  return *zvDocManagerPtr()->curDocument()->transactionManager();
+}
 
 // Changes of every kind: new entities and a layer, a changed circle, an erased line,
 // a locked layer and a header value.
@@ -77,7 +79,8 @@ TEST_F(Transactions, NestedTransactionsEndAndAbortInnermostFirst) {
   transactions().startTransaction();
   const ZvDbObjectId third = addLine(0, 0, 3, 3);
   EXPECT_EQ(transactions().endTransaction(), ZV_NORMAL);
-  EXPECT_EQ(transactions().abortTransaction(), ZV_NORMAL) << "the outer abort takes the ended inner work too";
+  EXPECT_EQ(transactions().abortTransaction(), ZV_NORMAL)
+      << "the outer abort takes the ended inner work too";
   EXPECT_FALSE(exists(first));
   EXPECT_FALSE(exists(third));
   EXPECT_TRUE(drawing().entityIds().empty());
@@ -114,8 +117,10 @@ TEST_F(Transactions, NoDrawingNoDocumentAndANewDrawingDropsOpenTransactions) {
   auto previous = zvdbHostApplicationServices()->replaceWorkingDatabase(nullptr);
   EXPECT_EQ(zvDocManagerPtr()->curDocument(), nullptr);
   zvdbHostApplicationServices()->replaceWorkingDatabase(std::make_unique<ZvDbDatabase>());
-  EXPECT_EQ(transactions().numActiveTransactions(), 0) << "a transaction of the old drawing cannot go on";
-  EXPECT_EQ(zvDocManagerPtr()->curDocument()->database(), zvdbHostApplicationServices()->workingDatabase());
+  EXPECT_EQ(transactions().numActiveTransactions(), 0)
+      << "a transaction of the old drawing cannot go on";
+  EXPECT_EQ(zvDocManagerPtr()->curDocument()->database(),
+            zvdbHostApplicationServices()->workingDatabase());
 }
 
 TEST_F(Transactions, BracketingPairIsABalancedCounter) {

@@ -123,7 +123,8 @@ TEST_F(UndoGroups, RedoNeverBringsBackAnAbortedTransaction) {
   transactions.abortTransaction();
   ASSERT_EQ(zvcoreUndo(), ZV_NORMAL);
   EXPECT_EQ(zvcoreRedo(), ZV_NORMAL);
-  EXPECT_EQ(zvcoreRedo(), ZV_ERROR) << "SECOND was lost to the transaction; the abort is no command";
+  EXPECT_EQ(zvcoreRedo(), ZV_ERROR)
+      << "SECOND was lost to the transaction; the abort is no command";
   EXPECT_FALSE(exists(previewed));
   EXPECT_FALSE(exists(second));
   EXPECT_EQ(drawing().entityIds().size(), 1u);

@@ -21,7 +21,8 @@ struct RunTimes {
 void addLines(ZvDbDatabase& db) {
   for (int i = 0; i < kLines; ++i) {
     double x = i % 1000, y = i / 1000;
-    db.appendEntity(std::make_unique<ZvDbLine>(ZvGePoint3d{x, y, 0}, ZvGePoint3d{x + 0.5, y + 0.25, 0}));
+    db.appendEntity(
+        std::make_unique<ZvDbLine>(ZvGePoint3d{x, y, 0}, ZvGePoint3d{x + 0.5, y + 0.25, 0}));
   }
 }
 
@@ -35,7 +36,8 @@ bool timeOneRun(RunTimes& times) {
   times.save.push_back(bench::millisecondsFor([&] { zvdbWriteDxf(db, L"zvdb_bench.dxf", error); }));
   std::unique_ptr<ZvDbDatabase> read;
   ZvDbDxfReport report;
-  times.read.push_back(bench::millisecondsFor([&] { zvdbReadDxf(L"zvdb_bench.dxf", read, report); }));
+  times.read.push_back(
+      bench::millisecondsFor([&] { zvdbReadDxf(L"zvdb_bench.dxf", read, report); }));
   DeleteFileW(L"zvdb_bench.dxf");
   if (!error.empty() || !read) {
     std::fprintf(stderr, "failed: %ls%ls\n", error.c_str(), report.error.c_str());

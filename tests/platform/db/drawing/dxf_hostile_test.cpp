@@ -30,14 +30,19 @@ const HostileCase kCases[] = {
     // Degrees a double just holds, which the saved text wrote with more digits than a
     // double could read back.
     {"arc at the largest angle",
-     entities("  0\nARC\n 10\n0\n 20\n0\n 40\n1\n 50\n1.7976931348623157e308\n 51\n-1.7976931348623157e308\n"), L""},
+     entities("  0\nARC\n 10\n0\n 20\n0\n 40\n1\n 50\n1.7976931348623157e308\n "
+              "51\n-1.7976931348623157e308\n"),
+     L""},
     {"text turned by the largest angle",
      entities("  0\nTEXT\n 10\n0\n 20\n0\n 40\n1\n  1\nx\n 50\n1.7976931348623157e308\n"), L""},
     {"angle base of the largest angle",
-     "  0\nSECTION\n  2\nHEADER\n  9\n$ANGBASE\n 50\n1.7976931348623157e+308\n  9\n$SNAPANG\n 50\n-1.7e308\n"
-     "  0\nENDSEC\n  0\nEOF\n", L""},
+     "  0\nSECTION\n  2\nHEADER\n  9\n$ANGBASE\n 50\n1.7976931348623157e+308\n  9\n$SNAPANG\n "
+     "50\n-1.7e308\n"
+     "  0\nENDSEC\n  0\nEOF\n",
+     L""},
     {"angle beyond every double in radians",
-     entities("  0\nARC\n 10\n0\n 20\n0\n 40\n1\n 50\n1.1e310\n 51\n0\n"), L"line 14: \"1.1e310\" in group 50"},
+     entities("  0\nARC\n 10\n0\n 20\n0\n 40\n1\n 50\n1.1e310\n 51\n0\n"),
+     L"line 14: \"1.1e310\" in group 50"},
 };
 
 class HostileDxf : public testing::TestWithParam<HostileCase> {};
@@ -50,7 +55,8 @@ TEST_P(HostileDxf, OpensAndReopensTheSameOrIsRefusedWithItsLine) {
   if (!hostile.refusal.empty()) {
     EXPECT_EQ(status, ZvDb::kInvalidDxf);
     EXPECT_EQ(read, nullptr);
-    EXPECT_EQ(report.error.compare(0, hostile.refusal.size(), hostile.refusal), 0) << utf8(report.error);
+    EXPECT_EQ(report.error.compare(0, hostile.refusal.size(), hostile.refusal), 0)
+        << utf8(report.error);
     return;
   }
   ASSERT_EQ(status, ZvDb::kOk) << utf8(report.error);
@@ -64,7 +70,8 @@ TEST_P(HostileDxf, OpensAndReopensTheSameOrIsRefusedWithItsLine) {
 INSTANTIATE_TEST_SUITE_P(BrokeTheFuzzProperty, HostileDxf, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<HostileCase>& info) {
                            std::string name;
-                           for (const char* c = info.param.name; *c; ++c) name += std::isalnum(*c) ? *c : '_';
+                           for (const char* c = info.param.name; *c; ++c)
+                             name += std::isalnum(*c) ? *c : '_';
                            return name;
                          });
 

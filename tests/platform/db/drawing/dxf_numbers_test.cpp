@@ -17,8 +17,16 @@ uint64_t bits(double value) { return std::bit_cast<uint64_t>(value); }
 // Doubles of every size: random bit patterns, keeping the finite ones.
 std::vector<double> sampleDoubles(int count) {
   std::mt19937_64 random(12345);
-  std::vector<double> values{0.0, -0.0, 0.1, 1.0 / 3, 1e-300, 5e-324, 1.7976931348623157e308,
-                             std::numbers::pi, -2.5, 123456789.123456789};
+  std::vector<double> values{0.0,
+                             -0.0,
+                             0.1,
+                             1.0 / 3,
+                             1e-300,
+                             5e-324,
+                             1.7976931348623157e308,
+                             std::numbers::pi,
+                             -2.5,
+                             123456789.123456789};
   while (static_cast<int>(values.size()) < count) {
     double value = std::bit_cast<double>(random());
     if (std::isfinite(value)) values.push_back(value);

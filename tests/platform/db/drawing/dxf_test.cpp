@@ -48,11 +48,12 @@ void writeExpectations(const ZvDbDatabase& db, const std::wstring& path) {
   for (const ZvDbObjectId& id : db.entityIds()) {
     ZvDbEntity* entity = nullptr;
     if (zvdbOpenObject(entity, id, ZvDb::kForRead) != ZvDb::kOk) continue;
-    if (auto text = dynamic_cast<ZvDbText*>(entity)) out << "text\t" << utf8(text->textString()) << '\n';
+    if (auto text = dynamic_cast<ZvDbText*>(entity))
+      out << "text\t" << utf8(text->textString()) << '\n';
     const wchar_t* name = entity->isA()->name();
     const std::pair<const wchar_t*, const char*> kinds[] = {
-        {L"ZvDbLine", "LINE"}, {L"ZvDbCircle", "CIRCLE"}, {L"ZvDbArc", "ARC"},
-        {L"ZvDbPolyline", "POLYLINE"}, {L"ZvDbText", "TEXT"}, {L"ZvDbPoint", "POINT"}};
+        {L"ZvDbLine", "LINE"},         {L"ZvDbCircle", "CIRCLE"}, {L"ZvDbArc", "ARC"},
+        {L"ZvDbPolyline", "POLYLINE"}, {L"ZvDbText", "TEXT"},     {L"ZvDbPoint", "POINT"}};
     for (const auto& [cls, kind] : kinds) {
       if (std::wstring(name) == cls) ++counts[kind];
     }
@@ -60,8 +61,8 @@ void writeExpectations(const ZvDbDatabase& db, const std::wstring& path) {
   }
   for (const auto& [kind, count] : counts) out << "count\t" << kind << '\t' << count << '\n';
   const zvdb::DrawingHeader& h = db.header();
-  out << "header\t$LUNITS\t" << h.lunits << "\nheader\t$AUNITS\t" << h.aunits << "\nheader\t$LIMCHECK\t"
-      << h.limcheck << "\nheader\t$ANGDIR\t" << h.angdir << '\n';
+  out << "header\t$LUNITS\t" << h.lunits << "\nheader\t$AUNITS\t" << h.aunits
+      << "\nheader\t$LIMCHECK\t" << h.limcheck << "\nheader\t$ANGDIR\t" << h.angdir << '\n';
   writeBytes(path, out.str());
 }
 
@@ -136,7 +137,8 @@ TEST(DxfRoundTrip, EveryValueComesBack) {
   ZvDbPolyline* polyline = nullptr;
   ASSERT_EQ(zvdbOpenObject(polyline, ids[3], ZvDb::kForRead), ZvDb::kOk);
   EXPECT_TRUE(polyline->isClosed());
-  EXPECT_EQ(polyline->vertices(), (std::vector<ZvGePoint3d>{{0, 0, 2.5}, {4, 0, 2.5}, {4, 3, 2.5}}));
+  EXPECT_EQ(polyline->vertices(),
+            (std::vector<ZvGePoint3d>{{0, 0, 2.5}, {4, 0, 2.5}, {4, 3, 2.5}}));
   polyline->close();
   ASSERT_EQ(zvdbOpenObject(polyline, ids[4], ZvDb::kForRead), ZvDb::kOk);
   EXPECT_FALSE(polyline->isClosed());
@@ -241,18 +243,21 @@ TEST(DxfFiles, NoSaveWhileAnObjectIsOpenForWrite) {
 TEST(DxfFiles, NoSaveOfAHeaderThatCouldNotBeReadBack) {
   std::wstring path = samplePath(L"header_refused.txt");
   writeBytes(path, "previous");
+  // clang-format off
   const std::pair<const char*, void (*)(zvdb::DrawingHeader&)> cases[] = {
       {"$LIMMAX", [](zvdb::DrawingHeader& h) { h.limmax[1] = NAN; }},
       {"$LUNITS", [](zvdb::DrawingHeader& h) { h.lunits = 9; }},
       {"$ANGDIR", [](zvdb::DrawingHeader& h) { h.angdir = -1; }},
       {"$SNAPANG", [](zvdb::DrawingHeader& h) { h.snapang = INFINITY; }},
   };
+  // clang-format on
   for (const auto& [name, spoil] : cases) {
     ZvDbDatabase db;
     spoil(db.header());
     std::wstring error;
     EXPECT_EQ(zvdbWriteDxf(db, path.c_str(), error), ZvDb::kInvalidInput) << name;
-    EXPECT_NE(error.find(std::wstring(name, name + strlen(name))), std::wstring::npos) << utf8(error);
+    EXPECT_NE(error.find(std::wstring(name, name + strlen(name))), std::wstring::npos)
+        << utf8(error);
     EXPECT_EQ(fileBytes(path), "previous");
   }
 }
@@ -268,23 +273,83 @@ TEST(DxfFiles, AMissingFileIsAFileError) {
 // Files of other programs: other sections, tables and kinds, layers that the table left
 // out, CRLF line ends, padded codes, a code-page byte, signs.
 TEST(DxfReading, OtherProgramsFilesAreTaken) {
-  std::string text = lines({
-      "  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1009", "  9", "$INSUNITS",
-      " 70", "4", "  9", "$LIMMAX", " 10", "+100", " 20", "50", "  0", "ENDSEC",
-      "  0", "SECTION", "  2", "TABLES",
-      "  0", "TABLE", "  2", "LTYPE", " 70", "1", "  0", "LTYPE", "  2", "DASHED", " 70", "0", "  0", "ENDTAB",
-      "  0", "TABLE", "  2", "LAYER", " 70", "2",
-      "  0", "LAYER", "  2", "0", " 70", "4", " 62", "-2", "  6", "CONTINUOUS",
-      "  0", "LAYER", "  2", "Frozen", " 70", "65", " 62", "6", "  0", "ENDTAB", "  0", "ENDSEC",
-      "  0", "SECTION", "  2", "BLOCKS", "  0", "BLOCK", "  8", "0", "  2", "B", "  0", "ENDBLK", "  0", "ENDSEC",
-      "  0", "SECTION", "  2", "ENTITIES",
-      "  0", "INSERT", "  8", "0", "  2", "B", " 10", "0", " 20", "0",
-      "  0", "LINE", "  8", "Undeclared", " 10", "1", " 20", "2", " 11", "3", " 21", "4",
-      "  0", "TEXT", "  8", "Frozen", " 10", "0", " 20", "0", " 40", "1", "  1", "Caf\xe9 \\U+2126",
-      "  0", "INSERT", "  8", "0", "  2", "B", " 10", "5", " 20", "0",
-      "  0", "CIRCLE", " 10", "1", " 20", "1", " 40", "2", "210", "0", "220", "0", "230", "-1",
-      "  0", "ENDSEC", "  0", "SECTION", "  2", "OBJECTS", "  0", "DICTIONARY", "  0", "ENDSEC",
-      "  0", "EOF"});
+  std::string text = lines({"  0", "SECTION",
+                            "  2", "HEADER",
+                            "  9", "$ACADVER",
+                            "  1", "AC1009",
+                            "  9", "$INSUNITS",
+                            " 70", "4",
+                            "  9", "$LIMMAX",
+                            " 10", "+100",
+                            " 20", "50",
+                            "  0", "ENDSEC",
+                            "  0", "SECTION",
+                            "  2", "TABLES",
+                            "  0", "TABLE",
+                            "  2", "LTYPE",
+                            " 70", "1",
+                            "  0", "LTYPE",
+                            "  2", "DASHED",
+                            " 70", "0",
+                            "  0", "ENDTAB",
+                            "  0", "TABLE",
+                            "  2", "LAYER",
+                            " 70", "2",
+                            "  0", "LAYER",
+                            "  2", "0",
+                            " 70", "4",
+                            " 62", "-2",
+                            "  6", "CONTINUOUS",
+                            "  0", "LAYER",
+                            "  2", "Frozen",
+                            " 70", "65",
+                            " 62", "6",
+                            "  0", "ENDTAB",
+                            "  0", "ENDSEC",
+                            "  0", "SECTION",
+                            "  2", "BLOCKS",
+                            "  0", "BLOCK",
+                            "  8", "0",
+                            "  2", "B",
+                            "  0", "ENDBLK",
+                            "  0", "ENDSEC",
+                            "  0", "SECTION",
+                            "  2", "ENTITIES",
+                            "  0", "INSERT",
+                            "  8", "0",
+                            "  2", "B",
+                            " 10", "0",
+                            " 20", "0",
+                            "  0", "LINE",
+                            "  8", "Undeclared",
+                            " 10", "1",
+                            " 20", "2",
+                            " 11", "3",
+                            " 21", "4",
+                            "  0", "TEXT",
+                            "  8", "Frozen",
+                            " 10", "0",
+                            " 20", "0",
+                            " 40", "1",
+                            "  1", "Caf\xe9 \\U+2126",
+                            "  0", "INSERT",
+                            "  8", "0",
+                            "  2", "B",
+                            " 10", "5",
+                            " 20", "0",
+                            "  0", "CIRCLE",
+                            " 10", "1",
+                            " 20", "1",
+                            " 40", "2",
+                            "210", "0",
+                            "220", "0",
+                            "230", "-1",
+                            "  0", "ENDSEC",
+                            "  0", "SECTION",
+                            "  2", "OBJECTS",
+                            "  0", "DICTIONARY",
+                            "  0", "ENDSEC",
+                            "  0", "EOF"});
   std::string crlf;
   for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   std::unique_ptr<ZvDbDatabase> read;
@@ -310,9 +375,9 @@ TEST(DxfReading, OtherProgramsFilesAreTaken) {
   textEntity->close();
   // What was left out is told, each reason once with its count and first line.
   EXPECT_EQ(report.skipped,
-            (std::vector<std::wstring>{
-                L"Left out: CIRCLE not in the XY plane (once, on line 129).",
-                L"Left out: INSERT, a kind of entity this drawing does not hold (2 times, the first on line 85)."}));
+            (std::vector<std::wstring>{L"Left out: CIRCLE not in the XY plane (once, on line 129).",
+                                       L"Left out: INSERT, a kind of entity this drawing does not "
+                                       L"hold (2 times, the first on line 85)."}));
 }
 
 // A later release's polyline: the vertex groups in their order, bulges, the closed flag,
@@ -320,24 +385,34 @@ TEST(DxfReading, OtherProgramsFilesAreTaken) {
 TEST(DxfReading, LightweightPolylinesAreTakenWithTheirArcs) {
   std::unique_ptr<ZvDbDatabase> read;
   ZvDbDxfReport report;
-  ASSERT_EQ(zvdbReadDxfText(entities({"  0", "LWPOLYLINE", "  5", "2F", "100", "AcDbEntity", "  8", "Walls",
-                                      "100", "AcDbPolyline", " 90", "3", " 70", "129", " 38", "2.5", " 43", "0.0",
-                                      " 10", "0", " 20", "0", " 42", "0.5",
-                                      " 10", "4", " 20", "0", " 91", "7",
-                                      " 10", "4", " 20", "3", " 40", "0", " 41", "0", " 42", "-1",
-                                      "  0", "LWPOLYLINE", " 10", "1", " 20", "1", " 10", "2", " 20", "2", " 43", "0.25",
-                                      "  0", "LWPOLYLINE", " 10", "5", " 20", "5", " 10", "6", " 20", "5", " 40", "1",
-                                      "  0", "LWPOLYLINE", " 10", "1", " 20", "1",
-                                      "  0", "LWPOLYLINE", "210", "0", "220", "0", "230", "-1", " 10", "1", " 20", "1",
-                                      " 10", "2", " 20", "1"}),
-                            read, report),
-            ZvDb::kOk)
+  ASSERT_EQ(
+      zvdbReadDxfText(entities({"  0",        "LWPOLYLINE", "  5",   "2F",         "100",
+                                "AcDbEntity", "  8",        "Walls", "100",        "AcDbPolyline",
+                                " 90",        "3",          " 70",   "129",        " 38",
+                                "2.5",        " 43",        "0.0",   " 10",        "0",
+                                " 20",        "0",          " 42",   "0.5",        " 10",
+                                "4",          " 20",        "0",     " 91",        "7",
+                                " 10",        "4",          " 20",   "3",          " 40",
+                                "0",          " 41",        "0",     " 42",        "-1",
+                                "  0",        "LWPOLYLINE", " 10",   "1",          " 20",
+                                "1",          " 10",        "2",     " 20",        "2",
+                                " 43",        "0.25",       "  0",   "LWPOLYLINE", " 10",
+                                "5",          " 20",        "5",     " 10",        "6",
+                                " 20",        "5",          " 40",   "1",          "  0",
+                                "LWPOLYLINE", " 10",        "1",     " 20",        "1",
+                                "  0",        "LWPOLYLINE", "210",   "0",          "220",
+                                "0",          "230",        "-1",    " 10",        "1",
+                                " 20",        "1",          " 10",   "2",          " 20",
+                                "1"}),
+                      read, report),
+      ZvDb::kOk)
       << utf8(report.error);
   std::vector<ZvDbObjectId> ids = read->entityIds();
   ASSERT_EQ(ids.size(), 3u);
   ZvDbPolyline* polyline = nullptr;
   ASSERT_EQ(zvdbOpenObject(polyline, ids[0], ZvDb::kForRead), ZvDb::kOk);
-  EXPECT_EQ(polyline->vertices(), (std::vector<ZvGePoint3d>{{0, 0, 2.5}, {4, 0, 2.5}, {4, 3, 2.5}}));
+  EXPECT_EQ(polyline->vertices(),
+            (std::vector<ZvGePoint3d>{{0, 0, 2.5}, {4, 0, 2.5}, {4, 3, 2.5}}));
   EXPECT_EQ(polyline->bulges(), (std::vector<double>{0.5, 0.0, -1.0}));
   EXPECT_TRUE(polyline->isClosed());
   EXPECT_EQ(polyline->layerId(), read->layerId(L"Walls"));
@@ -356,16 +431,17 @@ TEST(DxfReading, LightweightPolylinesAreTakenWithTheirArcs) {
 // What an entity or a layer gives that the drawing does not keep is named once per kind;
 // values that lose nothing are not named.
 TEST(DxfReading, PropertiesTheDrawingDoesNotKeepAreNamed) {
-  std::string text = lines({"  0", "SECTION", "  2", "TABLES", "  0", "TABLE", "  2", "LAYER",
-                            "  0", "LAYER", "  2", "Plain", "  6", "continuous", "370", "-3",
-                            "  0", "LAYER", "  2", "Dashed", "  6", "DASHED", "370", "50", "420", "255",
-                            "  0", "ENDTAB", "  0", "ENDSEC", "  0", "SECTION", "  2", "ENTITIES"});
-  text += lines({"  0", "LINE", "  6", "ByLayer", " 39", "0.0", "370", "-1",
-                 " 10", "0", " 20", "0", " 11", "1", " 21", "1",
-                 "  0", "LINE", "  6", "DASHED", " 39", "0.5", "370", "25", "420", "16711680",
-                 " 10", "0", " 20", "0", " 11", "1", " 21", "1",
-                 "  0", "LINE", "  6", "HIDDEN", " 10", "0", " 20", "0", " 11", "1", " 21", "1",
-                 "  0", "ENDSEC", "  0", "EOF"});
+  std::string text = lines(
+      {"  0",    "SECTION", "  2",    "TABLES", "  0",        "TABLE", "  2",     "LAYER", "  0",
+       "LAYER",  "  2",     "Plain",  "  6",    "continuous", "370",   "-3",      "  0",   "LAYER",
+       "  2",    "Dashed",  "  6",    "DASHED", "370",        "50",    "420",     "255",   "  0",
+       "ENDTAB", "  0",     "ENDSEC", "  0",    "SECTION",    "  2",   "ENTITIES"});
+  text +=
+      lines({"  0", "LINE", "  6", "ByLayer", " 39", "0.0",      "370", "-1",     " 10", "0",
+             " 20", "0",    " 11", "1",       " 21", "1",        "  0", "LINE",   "  6", "DASHED",
+             " 39", "0.5",  "370", "25",      "420", "16711680", " 10", "0",      " 20", "0",
+             " 11", "1",    " 21", "1",       "  0", "LINE",     "  6", "HIDDEN", " 10", "0",
+             " 20", "0",    " 11", "1",       " 21", "1",        "  0", "ENDSEC", "  0", "EOF"});
   std::unique_ptr<ZvDbDatabase> read;
   ZvDbDxfReport report;
   ASSERT_EQ(zvdbReadDxfText(text, read, report), ZvDb::kOk) << utf8(report.error);
@@ -386,27 +462,32 @@ TEST(DxfReading, PropertiesTheDrawingDoesNotKeepAreNamed) {
 TEST(DxfReading, PaperSpaceEntitiesAreLeftOut) {
   std::unique_ptr<ZvDbDatabase> read;
   ZvDbDxfReport report;
-  ASSERT_EQ(zvdbReadDxfText(entities({"  0", "LINE", " 67", "1", " 10", "0", " 20", "0", " 11", "1", " 21", "1",
-                                      "  0", "LINE", " 67", "0", " 10", "5", " 20", "5", " 11", "6", " 21", "6",
-                                      "  0", "CIRCLE", " 67", "1", " 10", "0", " 20", "0", " 40", "1"}),
-                            read, report),
-            ZvDb::kOk)
+  ASSERT_EQ(
+      zvdbReadDxfText(
+          entities({"  0", "LINE",   " 67", "1", " 10", "0", " 20", "0", " 11", "1", " 21", "1",
+                    "  0", "LINE",   " 67", "0", " 10", "5", " 20", "5", " 11", "6", " 21", "6",
+                    "  0", "CIRCLE", " 67", "1", " 10", "0", " 20", "0", " 40", "1"}),
+          read, report),
+      ZvDb::kOk)
       << utf8(report.error);
   ASSERT_EQ(read->entityIds().size(), 1u);
   ZvDbLine* line = nullptr;
   ASSERT_EQ(zvdbOpenObject(line, read->entityIds()[0], ZvDb::kForRead), ZvDb::kOk);
   EXPECT_EQ(line->startPoint(), (ZvGePoint3d{5, 5, 0}));
   line->close();
-  EXPECT_EQ(report.skipped, (std::vector<std::wstring>{L"Left out: CIRCLE in paper space (once, on line 29).",
-                                                       L"Left out: LINE in paper space (once, on line 5)."}));
+  EXPECT_EQ(report.skipped,
+            (std::vector<std::wstring>{L"Left out: CIRCLE in paper space (once, on line 29).",
+                                       L"Left out: LINE in paper space (once, on line 5)."}));
 }
 
 // Release 12 polylines with arcs come in; what the drawing has no form for stays out.
 TEST(DxfReading, Release12PolylinesKeepTheirBulges) {
   const auto polyline = [](const char* flags, std::initializer_list<const char*> vertex) {
-    std::vector<const char*> groups{"  0", "POLYLINE", " 66", "1", " 10", "0", " 20", "0", " 30", "1.5", " 70", flags};
+    std::vector<const char*> groups{"  0", "POLYLINE", " 66", "1",   " 10", "0",
+                                    " 20", "0",        " 30", "1.5", " 70", flags};
     for (int i = 0; i < 2; ++i) {
-      groups.insert(groups.end(), {"  0", "VERTEX", " 10", i ? "3" : "0", " 20", "0", " 30", i ? "2" : "0"});
+      groups.insert(groups.end(),
+                    {"  0", "VERTEX", " 10", i ? "3" : "0", " 20", "0", " 30", i ? "2" : "0"});
       groups.insert(groups.end(), vertex);
     }
     groups.insert(groups.end(), {"  0", "SEQEND"});
@@ -417,7 +498,8 @@ TEST(DxfReading, Release12PolylinesKeepTheirBulges) {
   std::string body = polyline("1", {" 42", "0.75"}) + polyline("8", {" 70", "32"}) +
                      polyline("8", {" 42", "1", " 70", "32"}) + polyline("2", {" 42", "1"}) +
                      polyline("16", {}) + polyline("0", {" 40", "0.5", " 41", "0.5"});
-  std::string text = lines({"  0", "SECTION", "  2", "ENTITIES"}) + body + lines({"  0", "ENDSEC", "  0", "EOF"});
+  std::string text =
+      lines({"  0", "SECTION", "  2", "ENTITIES"}) + body + lines({"  0", "ENDSEC", "  0", "EOF"});
   std::unique_ptr<ZvDbDatabase> read;
   ZvDbDxfReport report;
   ASSERT_EQ(zvdbReadDxfText(text, read, report), ZvDb::kOk) << utf8(report.error);
@@ -425,7 +507,8 @@ TEST(DxfReading, Release12PolylinesKeepTheirBulges) {
   ASSERT_EQ(ids.size(), 3u);
   ZvDbPolyline* first = nullptr;
   ASSERT_EQ(zvdbOpenObject(first, ids[0], ZvDb::kForRead), ZvDb::kOk);
-  EXPECT_EQ(first->vertices(), (std::vector<ZvGePoint3d>{{0, 0, 1.5}, {3, 0, 1.5}})) << "at the elevation";
+  EXPECT_EQ(first->vertices(), (std::vector<ZvGePoint3d>{{0, 0, 1.5}, {3, 0, 1.5}}))
+      << "at the elevation";
   EXPECT_EQ(first->bulges(), (std::vector<double>{0.75, 0.75}));
   EXPECT_TRUE(first->isClosed());
   first->close();
@@ -448,6 +531,7 @@ struct BadFile {
 };
 
 TEST(DxfReading, FilesThatCannotBeReadNameTheirLine) {
+  // clang-format off
   const BadFile cases[] = {
       {"number", entities({"  0", "LINE", " 10", "abc", " 20", "0", " 11", "1", " 21", "1"}), L"line 8:", L"\"abc\""},
       {"code", entities({"  0", "POINT", "x10", "0"}), L"line 7:", L"not a group code"},
@@ -469,13 +553,15 @@ TEST(DxfReading, FilesThatCannotBeReadNameTheirLine) {
        L"line 9:", L"ENDTAB"},
       {"layer name", entities({"  0", "POINT", "  8", "a<b", " 10", "0", " 20", "0"}), L"line 8:", L"layer name"},
   };
+  // clang-format on
   for (const BadFile& c : cases) {
     std::unique_ptr<ZvDbDatabase> read = std::make_unique<ZvDbDatabase>();
     ZvDbDxfReport report;
     EXPECT_EQ(zvdbReadDxfText(c.text, read, report), ZvDb::kInvalidDxf) << c.what;
     EXPECT_EQ(read, nullptr) << c.what;
     EXPECT_EQ(report.error.rfind(c.start, 0), 0u) << c.what << ": " << utf8(report.error);
-    EXPECT_NE(report.error.find(c.says), std::wstring::npos) << c.what << ": " << utf8(report.error);
+    EXPECT_NE(report.error.find(c.says), std::wstring::npos)
+        << c.what << ": " << utf8(report.error);
   }
 }
 
@@ -493,6 +579,7 @@ TEST(DxfReading, QuotedValuesAreCutToAReadableLength) {
     std::string text;
     std::wstring says;
   };
+  // clang-format off
   const LongCase cases[] = {
       {"layer name of an entity", entities({"  0", "POINT", "  8", badName.c_str(), " 10", "0", " 20", "0"}),
        cutName + L" is not a usable layer name"},
@@ -515,6 +602,7 @@ TEST(DxfReading, QuotedValuesAreCutToAReadableLength) {
        L"the file ends inside the " + shown + L" section"},
       {"entity kind with a missing group", entities({"  0", huge.c_str(), " 10", "1"}), L""},
   };
+  // clang-format on
   for (const LongCase& c : cases) {
     std::unique_ptr<ZvDbDatabase> read;
     ZvDbDxfReport report;
@@ -524,11 +612,13 @@ TEST(DxfReading, QuotedValuesAreCutToAReadableLength) {
       ASSERT_EQ(status, ZvDb::kOk) << c.what;
       ASSERT_EQ(report.skipped.size(), 1u) << c.what;
       EXPECT_EQ(report.skipped[0],
-                L"Left out: " + shown + L", a kind of entity this drawing does not hold (once, on line 5).");
+                L"Left out: " + shown +
+                    L", a kind of entity this drawing does not hold (once, on line 5).");
       continue;
     }
     EXPECT_EQ(status, ZvDb::kInvalidDxf) << c.what;
-    EXPECT_NE(report.error.find(c.says), std::wstring::npos) << c.what << ": " << utf8(report.error.substr(0, 300));
+    EXPECT_NE(report.error.find(c.says), std::wstring::npos)
+        << c.what << ": " << utf8(report.error.substr(0, 300));
     EXPECT_LT(report.error.size(), 200u) << c.what;
   }
 }
@@ -539,12 +629,18 @@ TEST(DxfReading, ValuesUpToFortyCharactersAreQuotedWhole) {
   const std::string forty(40, 'a');
   std::unique_ptr<ZvDbDatabase> read;
   ZvDbDxfReport report;
-  zvdbReadDxfText(entities({"  0", "LINE", " 10", forty.c_str(), " 20", "0", " 11", "1", " 21", "1"}), read, report);
-  EXPECT_NE(report.error.find(L"\"" + std::wstring(40, L'a') + L"\" in group 10"), std::wstring::npos)
+  zvdbReadDxfText(
+      entities({"  0", "LINE", " 10", forty.c_str(), " 20", "0", " 11", "1", " 21", "1"}), read,
+      report);
+  EXPECT_NE(report.error.find(L"\"" + std::wstring(40, L'a') + L"\" in group 10"),
+            std::wstring::npos)
       << utf8(report.error);
   const std::string astral = std::string(39, 'a') + "\\U+D83D\\U+DE00" + "tail";
-  zvdbReadDxfText(entities({"  0", "LINE", " 10", astral.c_str(), " 20", "0", " 11", "1", " 21", "1"}), read, report);
-  EXPECT_NE(report.error.find(L"\"" + std::wstring(39, L'a') + L"...\" (45 characters)"), std::wstring::npos)
+  zvdbReadDxfText(
+      entities({"  0", "LINE", " 10", astral.c_str(), " 20", "0", " 11", "1", " 21", "1"}), read,
+      report);
+  EXPECT_NE(report.error.find(L"\"" + std::wstring(39, L'a') + L"...\" (45 characters)"),
+            std::wstring::npos)
       << utf8(report.error);
 }
 

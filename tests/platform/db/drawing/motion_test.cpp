@@ -17,7 +17,8 @@ constexpr double kTolerance = 1e-12;
 double tolerance(double wanted) { return kTolerance * std::max(1.0, std::fabs(wanted)); }
 
 // p turned by angle about pivot, then shifted: the same motion, computed another way.
-ZvGePoint3d expected(const ZvGePoint3d& p, double angle, const ZvGePoint3d& pivot, double dx, double dy) {
+ZvGePoint3d expected(const ZvGePoint3d& p, double angle, const ZvGePoint3d& pivot, double dx,
+                     double dy) {
   std::complex<double> turned =
       std::complex<double>(p.x - pivot.x, p.y - pivot.y) * std::polar(1.0, angle) +
       std::complex<double>(pivot.x + dx, pivot.y + dy);
@@ -36,6 +37,7 @@ struct Motion {
   double dx, dy;
 };
 
+// clang-format off
 const Motion kMotions[] = {
     {0.0, {0, 0, 0}, 3.5, -2},
     {pi / 6, {0, 0, 0}, 0, 0},
@@ -43,6 +45,7 @@ const Motion kMotions[] = {
     {-1.1, {-3, 7, 0}, 12, 0.25},
     {2 * pi * 7 / 9, {1e4, 1e4, 0}, 0, 0},
 };
+// clang-format on
 
 void move(ZvDbEntity& entity, const Motion& m) {
   ASSERT_EQ(entity.rotateBy(m.angle, m.pivot), ZvDb::kOk);
@@ -62,7 +65,8 @@ TEST(EntityMotion, PointsOfEveryKindGoWhereTheMotionTakesThem) {
     ZvDbPolyline polyline(vertices, true);
     move(polyline, m);
     for (size_t i = 0; i < vertices.size(); ++i) {
-      expectNear(polyline.vertices()[i], expected(vertices[i], m.angle, m.pivot, m.dx, m.dy), "vertex");
+      expectNear(polyline.vertices()[i], expected(vertices[i], m.angle, m.pivot, m.dx, m.dy),
+                 "vertex");
     }
     EXPECT_TRUE(polyline.isClosed());
 
@@ -89,10 +93,10 @@ TEST(EntityMotion, ArcsAndTextsTurnWithTheMotion) {
     ZvDbArc arc(center, radius, start, end);
     move(arc, m);
     expectNear(arc.center(), expected(center, m.angle, m.pivot, m.dx, m.dy), "arc centre");
-    expectNear(on(arc.center(), arc.startAngle()), expected(on(center, start), m.angle, m.pivot, m.dx, m.dy),
-               "arc start");
-    expectNear(on(arc.center(), arc.endAngle()), expected(on(center, end), m.angle, m.pivot, m.dx, m.dy),
-               "arc end");
+    expectNear(on(arc.center(), arc.startAngle()),
+               expected(on(center, start), m.angle, m.pivot, m.dx, m.dy), "arc start");
+    expectNear(on(arc.center(), arc.endAngle()),
+               expected(on(center, end), m.angle, m.pivot, m.dx, m.dy), "arc end");
     EXPECT_GE(arc.startAngle(), 0);
     EXPECT_LT(arc.startAngle(), 2 * pi);
 
@@ -147,10 +151,12 @@ TEST(EntityReferencePoint, EachKindGivesItsOwnPoint) {
   ZvDbPolyline polyline({{9, 10, 0}, {0, 0, 0}}, false);
   ZvDbText text({11, 12, 0}, 1, L"t");
   ZvDbPoint point({13, 14, 0});
+  // clang-format off
   const std::pair<const ZvDbEntity*, ZvGePoint3d> cases[] = {
       {&line, {1, 2, 0}},      {&circle, {5, 6, 0}},   {&arc, {7, 8, 0}},
       {&polyline, {9, 10, 0}}, {&text, {11, 12, 0}},   {&point, {13, 14, 0}},
   };
+  // clang-format on
   for (const auto& [entity, point] : cases) {
     EXPECT_EQ(entity->referencePoint(), point) << entity->isA()->name();
   }

@@ -183,6 +183,7 @@ TEST(DatabaseAppend, UnusableEntitiesAreRefused) {
   ZvDbDatabase other;
   auto onOtherLayer = std::make_unique<ZvDbPoint>(ZvGePoint3d{});
   onOtherLayer->setLayer(other.layerZeroId());
+  // clang-format off
   std::unique_ptr<ZvDbEntity> refused[] = {
       std::make_unique<ZvDbCircle>(ZvGePoint3d{}, 0.0),
       std::make_unique<ZvDbArc>(ZvGePoint3d{}, -1.0, 0.0, 1.0),
@@ -192,6 +193,7 @@ TEST(DatabaseAppend, UnusableEntitiesAreRefused) {
       std::move(onOtherLayer),
       nullptr,
   };
+  // clang-format on
   for (auto& entity : refused) {
     ZvDbObjectId id = db.layerZeroId();
     EXPECT_NE(db.appendEntity(std::move(entity), &id), ZvDb::kOk);

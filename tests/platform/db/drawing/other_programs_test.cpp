@@ -28,7 +28,8 @@ struct Expected {
 };
 
 std::wstring fromUtf8(const std::string& text) {
-  const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  const int size =
+      MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
   std::wstring wide(static_cast<size_t>(size), L'\0');
   MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
   return wide;
@@ -103,7 +104,8 @@ TEST_P(OtherPrograms, DrawingIsReadWithItsArcsAndWhatIsLeftOutIsNamedOnce) {
   ASSERT_GT(expected.entities, 0u) << "other_programs.py wrote no expectations for " << name;
   std::unique_ptr<ZvDbDatabase> database;
   ZvDbDxfReport report;
-  ASSERT_EQ(zvdbReadDxf(wide("other_programs\\" + name + ".dxf").c_str(), database, report), ZvDb::kOk)
+  ASSERT_EQ(zvdbReadDxf(wide("other_programs\\" + name + ".dxf").c_str(), database, report),
+            ZvDb::kOk)
       << std::string(report.error.begin(), report.error.end());
   EXPECT_EQ(database->entityIds().size(), expected.entities);
 
@@ -128,7 +130,8 @@ TEST_P(OtherPrograms, DrawingIsReadWithItsArcsAndWhatIsLeftOutIsNamedOnce) {
   }
 
   std::wstring error;
-  EXPECT_EQ(zvdbWriteDxf(*database, wide("other_programs\\" + name + "-saved.dxf").c_str(), error), ZvDb::kOk);
+  EXPECT_EQ(zvdbWriteDxf(*database, wide("other_programs\\" + name + "-saved.dxf").c_str(), error),
+            ZvDb::kOk);
 }
 
 INSTANTIATE_TEST_SUITE_P(Releases, OtherPrograms, ::testing::ValuesIn(kNames));

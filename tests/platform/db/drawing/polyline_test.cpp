@@ -15,11 +15,13 @@ using zvdbtest::dump;
 constexpr double kTolerance = 1e-12;
 
 ZvGePoint3d pointOn(const ZvGeArcSegment& arc, double angle) {
-  return {arc.center.x + arc.radius * std::cos(angle), arc.center.y + arc.radius * std::sin(angle), arc.center.z};
+  return {arc.center.x + arc.radius * std::cos(angle), arc.center.y + arc.radius * std::sin(angle),
+          arc.center.z};
 }
 
 // Points on an arc come through cos and sin: their error grows with the radius.
-void expectNear(const ZvGePoint3d& actual, const ZvGePoint3d& wanted, const char* what, double scale = 1.0) {
+void expectNear(const ZvGePoint3d& actual, const ZvGePoint3d& wanted, const char* what,
+                double scale = 1.0) {
   EXPECT_NEAR(actual.x, wanted.x, kTolerance * std::max({1.0, std::fabs(wanted.x), scale})) << what;
   EXPECT_NEAR(actual.y, wanted.y, kTolerance * std::max({1.0, std::fabs(wanted.y), scale})) << what;
   EXPECT_EQ(actual.z, wanted.z) << what;
@@ -30,7 +32,8 @@ void expectNear(const ZvGePoint3d& actual, const ZvGePoint3d& wanted, const char
 ZvGePoint3d arcMiddle(const ZvGePoint3d& from, const ZvGePoint3d& to, double bulge) {
   const double cx = to.x - from.x, cy = to.y - from.y;
   const double sagittaPerChord = bulge / 2;
-  return {(from.x + to.x) / 2 + cy * sagittaPerChord, (from.y + to.y) / 2 - cx * sagittaPerChord, from.z};
+  return {(from.x + to.x) / 2 + cy * sagittaPerChord, (from.y + to.y) / 2 - cx * sagittaPerChord,
+          from.z};
 }
 
 struct BulgeCase {
@@ -38,6 +41,7 @@ struct BulgeCase {
   double bulge;
 };
 
+// clang-format off
 const BulgeCase kBulges[] = {
     {{0, 0, 0}, {2, 0, 0}, 1.0},        // half circle below the chord
     {{0, 0, 0}, {2, 0, 0}, -1.0},       // half circle above
@@ -46,6 +50,7 @@ const BulgeCase kBulges[] = {
     {{-7, 2, 0}, {-7, -3, 0}, 0.0001},  // nearly straight
     {{0, 0, 0}, {1, 0, 0}, 1e6},        // nearly a whole circle
 };
+// clang-format on
 
 TEST(PolylineArcs, BulgedSegmentsRunFromVertexToVertexThroughTheirSagitta) {
   for (const BulgeCase& c : kBulges) {
@@ -72,7 +77,8 @@ TEST(PolylineArcs, StraightSegmentsHaveNoArc) {
   ZvGeArcSegment arc;
   EXPECT_FALSE(polyline.segmentArc(0, arc)) << "bulge 0";
   EXPECT_FALSE(polyline.segmentArc(1, arc)) << "both ends at one point";
-  EXPECT_EQ(polyline.segmentEnd(3), (ZvGePoint3d{0, 0, 0})) << "the closing segment ends at the first vertex";
+  EXPECT_EQ(polyline.segmentEnd(3), (ZvGePoint3d{0, 0, 0}))
+      << "the closing segment ends at the first vertex";
   ZvDbPolyline open({{0, 0, 0}, {3, 0, 0}}, false);
   EXPECT_EQ(open.bulges(), (std::vector<double>{0.0, 0.0}));
   EXPECT_EQ(open.segmentCount(), 1u);
@@ -85,6 +91,7 @@ struct ExtentsCase {
 };
 
 TEST(PolylineArcs, ExtentsFollowTheArcs) {
+  // clang-format off
   const ExtentsCase cases[] = {
       {"half circle below", ZvDbPolyline({{0, 0, 0}, {2, 0, 0}}, {1.0, 0.0}, false), {0, -1, 0}, {2, 0, 0}},
       {"the last bulge of an open polyline draws nothing",
@@ -96,6 +103,7 @@ TEST(PolylineArcs, ExtentsFollowTheArcs) {
       {"a quarter about the origin through its right-most point",
        ZvDbPolyline({{1, -1, 0}, {1, 1, 0}}, {std::sqrt(2.0) - 1, 0.0}, false), {1, -1, 0}, {std::sqrt(2.0), 1, 0}},
   };
+  // clang-format on
   for (const ExtentsCase& c : cases) {
     SCOPED_TRACE(c.label);
     ZvGePoint3d min, max;
@@ -116,7 +124,8 @@ TEST(PolylineArcs, MotionsKeepTheBulgesAndCarryTheArcs) {
   EXPECT_EQ(polyline.bulges(), bulges);
   for (size_t segment = 0; segment < 3; ++segment) {
     SCOPED_TRACE(segment);
-    const ZvGePoint3d middle = arcMiddle(vertices[segment], vertices[(segment + 1) % 3], bulges[segment]);
+    const ZvGePoint3d middle =
+        arcMiddle(vertices[segment], vertices[(segment + 1) % 3], bulges[segment]);
     const std::complex<double> moved =
         std::complex<double>(middle.x - pivot.x, middle.y - pivot.y) * std::polar(1.0, angle) +
         std::complex<double>(pivot.x + 3, pivot.y - 1);
@@ -128,6 +137,7 @@ TEST(PolylineArcs, MotionsKeepTheBulgesAndCarryTheArcs) {
 
 TEST(PolylineArcs, UnusableBulgesAreRefused) {
   const std::vector<ZvGePoint3d> flat{{0, 0, 0}, {2, 0, 0}};
+  // clang-format off
   const std::pair<const char*, ZvDbPolyline> cases[] = {
       {"fewer bulges than vertices", ZvDbPolyline(flat, {0.5}, false)},
       {"more bulges than vertices", ZvDbPolyline(flat, {0.5, 0, 0}, false)},
@@ -137,6 +147,7 @@ TEST(PolylineArcs, UnusableBulgesAreRefused) {
       {"an arc out of the plane", ZvDbPolyline({{0, 0, 0}, {2, 0, 1}}, {0.5, 0}, false)},
       {"a closing arc out of range", ZvDbPolyline({{0, 0, 0}, {1e300, 0, 0}}, {0, 1e10}, true)},
   };
+  // clang-format on
   for (const auto& [label, polyline] : cases) {
     SCOPED_TRACE(label);
     EXPECT_EQ(polyline.checkGeometry(), ZvDb::kInvalidInput);
@@ -147,17 +158,21 @@ TEST(PolylineArcs, UnusableBulgesAreRefused) {
   EXPECT_EQ(polyline.setVertices({{0, 0, 0}, {2, 0, 1}}, {0.5, 0.0}), ZvDb::kInvalidInput);
   EXPECT_EQ(polyline.setVertices(flat, {0.5}), ZvDb::kInvalidInput);
   ZvDbPolyline hugeLater({{0, 0, 0}, {1e300, 0, 0}}, {0, 1e10}, false);
-  EXPECT_EQ(hugeLater.setClosed(true), ZvDb::kInvalidInput) << "closing would add an arc out of range";
-  EXPECT_EQ(polyline.bulges(), (std::vector<double>{0.5, 0.0})) << "a refused change keeps the polyline";
-  EXPECT_EQ(polyline.setVertices({{0, 0, 1}, {2, 0, 2}}), ZvDb::kOk) << "straight segments may leave the plane";
+  EXPECT_EQ(hugeLater.setClosed(true), ZvDb::kInvalidInput)
+      << "closing would add an arc out of range";
+  EXPECT_EQ(polyline.bulges(), (std::vector<double>{0.5, 0.0}))
+      << "a refused change keeps the polyline";
+  EXPECT_EQ(polyline.setVertices({{0, 0, 1}, {2, 0, 2}}), ZvDb::kOk)
+      << "straight segments may leave the plane";
   EXPECT_EQ(polyline.bulges(), (std::vector<double>{0.0, 0.0}));
 }
 
 TEST(PolylineArcs, UndoAndRedoBringBackTheBulges) {
   ZvDbDatabase db;
   ZvDbObjectId id;
-  ASSERT_EQ(db.appendEntity(std::make_unique<ZvDbPolyline>(std::vector<ZvGePoint3d>{{0, 0, 0}, {2, 0, 0}, {2, 2, 0}},
-                                                           std::vector<double>{0.5, -1.0, 0.0}, false),
+  ASSERT_EQ(db.appendEntity(std::make_unique<ZvDbPolyline>(
+                                std::vector<ZvGePoint3d>{{0, 0, 0}, {2, 0, 0}, {2, 2, 0}},
+                                std::vector<double>{0.5, -1.0, 0.0}, false),
                             &id),
             ZvDb::kOk);
   const std::string before = dump(db);
@@ -182,12 +197,14 @@ TEST(PolylineDxf, BulgesAreWrittenAsGroup42AndReadBack) {
   ZvDbDatabase db;
   const std::vector<double> bulges{0.1, 0.0, -1.0 / 3, 2.5e-7};
   ASSERT_EQ(db.appendEntity(std::make_unique<ZvDbPolyline>(
-                std::vector<ZvGePoint3d>{{0, 0, 1.5}, {4, 0, 1.5}, {4, 3, 1.5}, {0, 3, 1.5}}, bulges, true)),
+                std::vector<ZvGePoint3d>{{0, 0, 1.5}, {4, 0, 1.5}, {4, 3, 1.5}, {0, 3, 1.5}},
+                bulges, true)),
             ZvDb::kOk);
   const std::string text = dump(db);
   size_t count = 0;
   const size_t entitiesAt = text.find("ENTITIES");
-  for (size_t at = text.find("\n 42\n", entitiesAt); at != std::string::npos; at = text.find("\n 42\n", at + 1)) {
+  for (size_t at = text.find("\n 42\n", entitiesAt); at != std::string::npos;
+       at = text.find("\n 42\n", at + 1)) {
     ++count;
   }
   EXPECT_EQ(count, 3u) << text;

@@ -15,8 +15,8 @@ struct SampleIds {
   ZvDbObjectId arc;       // on "Walls"
   ZvDbObjectId polyline;  // closed, flat at z 2.5
   ZvDbObjectId polyline3d;
-  ZvDbObjectId text;      // with characters outside ASCII and a backslash
-  ZvDbObjectId point;     // on "Hidden"
+  ZvDbObjectId text;   // with characters outside ASCII and a backslash
+  ZvDbObjectId point;  // on "Hidden"
 };
 
 // Fills database (which must be new) and returns the ids.

@@ -167,7 +167,8 @@ TEST(UndoLogLarge, ThousandsOfCreatedEntitiesDisappear) {
   std::string empty = dump(db);
   ZvDbUndoMark mark = db.beginUndoMark();
   for (int i = 0; i < 5000; ++i) {
-    db.appendEntity(std::make_unique<ZvDbLine>(ZvGePoint3d{double(i), 0, 0}, ZvGePoint3d{0, double(i), 0}));
+    db.appendEntity(
+        std::make_unique<ZvDbLine>(ZvGePoint3d{double(i), 0, 0}, ZvGePoint3d{0, double(i), 0}));
   }
   ASSERT_EQ(db.rollbackTo(mark), ZvDb::kOk);
   EXPECT_TRUE(db.entityIds().empty());

@@ -77,6 +77,7 @@ struct ReadCase {
 };
 
 TEST_F(DistanceTextTest, ReadsEveryForm) {
+  // clang-format off
   const ReadCase cases[] = {
       {L"15.5", -1, 15.5},         {L"  15.5  ", -1, 15.5},      {L"\t-15.5\t", -1, -15.5},
       {L"+2", -1, 2.0},            {L".5", -1, 0.5},             {L"5.", -1, 5.0},
@@ -91,9 +92,10 @@ TEST_F(DistanceTextTest, ReadsEveryForm) {
       {L"15.5", 3, 15.5},          {L"1'-3 1/2\"", 4, 15.5},     {L"1'-3.5\"", 4, 15.5},
       {L"15.5", 4, 15.5},          {L"15 1/2", 5, 15.5},         {L"15.5", 5, 15.5},
   };
+  // clang-format on
   for (const ReadCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "text " << testing::PrintToString(std::wstring(c.text))
-                                    << " unit " << c.unit);
+    SCOPED_TRACE(testing::Message()
+                 << "text " << testing::PrintToString(std::wstring(c.text)) << " unit " << c.unit);
     double out = -1.0;
     ASSERT_EQ(zvdbDisToF(c.text, c.unit, &out), kNormal);
     EXPECT_DOUBLE_EQ(out, c.value);
@@ -106,6 +108,7 @@ struct RefusedCase {
 };
 
 TEST_F(DistanceTextTest, RefusesWhatIsNoDistanceAndKeepsTheOutput) {
+  // clang-format off
   const RefusedCase cases[] = {
       {L"", -1},          {L"   ", -1},       {L"abc", -1},        {L"1.2.3", -1},
       {L"1..2", -1},      {L"1'2'3", -1},     {L"-", -1},          {L"+", -1},
@@ -121,9 +124,10 @@ TEST_F(DistanceTextTest, RefusesWhatIsNoDistanceAndKeepsTheOutput) {
       // No such unit.
       {L"15", 0},         {L"15", 6},         {L"15", -2},
   };
+  // clang-format on
   for (const RefusedCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "text " << testing::PrintToString(std::wstring(c.text))
-                                    << " unit " << c.unit);
+    SCOPED_TRACE(testing::Message()
+                 << "text " << testing::PrintToString(std::wstring(c.text)) << " unit " << c.unit);
     double out = 123.25;
     EXPECT_EQ(zvdbDisToF(c.text, c.unit, &out), kError);
     EXPECT_EQ(out, 123.25);
@@ -162,9 +166,8 @@ TEST_F(DistanceTextTest, FailsWithEmptyTextForBadUnitPrecisionOrValue) {
     int unit;
     int prec;
   };
-  const BadCase cases[] = {{1.0, 0, 4},  {1.0, 6, 4},  {1.0, -2, 4}, {1.0, 2, 9},
-                           {1.0, 2, -2}, {1.0 / 0.0, 2, 4}, {-1.0 / 0.0, 4, 4},
-                           {0.0 / 0.0, 1, 4}};
+  const BadCase cases[] = {{1.0, 0, 4},  {1.0, 6, 4},       {1.0, -2, 4},       {1.0, 2, 9},
+                           {1.0, 2, -2}, {1.0 / 0.0, 2, 4}, {-1.0 / 0.0, 4, 4}, {0.0 / 0.0, 1, 4}};
   for (const BadCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.value << " unit " << c.unit << " prec " << c.prec);
     wchar_t buf[64] = L"stale";
@@ -185,11 +188,13 @@ TEST_F(DistanceTextTest, MinusOneTakesTheWorkingDrawingsSettings) {
     int prec;
     const wchar_t* text;
   };
+  // clang-format off
   const SettingCase cases[] = {
       {2, 4, -1, -1, L"15.5000"},     {4, 2, -1, -1, L"1'-3 1/2\""}, {3, 1, -1, -1, L"1'-3.5\""},
       {3, 1, 2, -1, L"15.5"},          {3, 1, -1, 3, L"1'-3.500\""},  {1, 0, -1, -1, L"2E+01"},
       {5, 3, 2, 2, L"15.50"},
   };
+  // clang-format on
   for (const SettingCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "LUNITS " << c.lunits << " LUPREC " << c.luprec);
     header().lunits = c.lunits;

@@ -72,9 +72,9 @@ TEST_F(GetangTest, ReturnsAnglebasePlusTheTypedAngleInTheAngdirSense) {
       {0, 0, 0, L"n45de", 45, 45},
   };
   for (const AngleCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "AUNITS " << c.aunits << " ANGBASE " << c.angbaseDegrees
-                                    << " ANGDIR " << c.angdir << " text "
-                                    << testing::PrintToString(std::wstring(c.text)));
+    SCOPED_TRACE(testing::Message()
+                 << "AUNITS " << c.aunits << " ANGBASE " << c.angbaseDegrees << " ANGDIR "
+                 << c.angdir << " text " << testing::PrintToString(std::wstring(c.text)));
     header().aunits = c.aunits;
     header().angbase = degrees(c.angbaseDegrees);
     header().angdir = c.angdir;
@@ -87,6 +87,7 @@ TEST_F(GetangTest, ReturnsAnglebasePlusTheTypedAngleInTheAngdirSense) {
 }
 
 TEST_F(GetangTest, RefusesWhatIsNoAngleAndKeepsTheOutputs) {
+  // clang-format off
   const wchar_t* texts[] = {
       L"",       L"   ",     L"abc",     L"-",        L"+",       L"--4",    L"- 4",
       L"1.2.3",  L"45x",     L"1e2",     L"inf",      L"nan",     L"12dd",   L"45gr",
@@ -98,6 +99,7 @@ TEST_F(GetangTest, RefusesWhatIsNoAngleAndKeepsTheOutputs) {
       L"00000000000000000000000000000000000000000000000000000000000000000000000000000000000"
       L"00000000000000000000000000000",
   };
+  // clang-format on
   for (short aunits = 0; aunits <= 4; ++aunits) {
     header().aunits = aunits;
     for (const wchar_t* text : texts) {

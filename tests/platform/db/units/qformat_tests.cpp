@@ -14,7 +14,6 @@ namespace {
 
 using QformatFn = void (*)(int, wchar_t*, unsigned long long, const double*, bool, unsigned int);
 
-
 // Called the way the module calls it: through the decorated export, with 3, false, 36.
 std::wstring formatted(double radians) {
   static const auto entry = reinterpret_cast<QformatFn>(reinterpret_cast<void*>(
@@ -36,8 +35,8 @@ class QformatTest : public WorkingHeaderTest {
  protected:
   void expectTexts(std::span<const FormatCase> cases) {
     for (const FormatCase& c : cases) {
-      SCOPED_TRACE(testing::Message() << "AUNITS " << c.aunits << " AUPREC " << c.auprec << " "
-                                      << c.radians);
+      SCOPED_TRACE(testing::Message()
+                   << "AUNITS " << c.aunits << " AUPREC " << c.auprec << " " << c.radians);
       header().aunits = c.aunits;
       header().auprec = c.auprec;
       EXPECT_EQ(formatted(c.radians), c.text);
@@ -51,7 +50,6 @@ TEST_F(QformatTest, DecoratedExportIsTheFormatter) {
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(reinterpret_cast<void*>(entry), reinterpret_cast<void*>(&qformat));
 }
-
 
 TEST_F(QformatTest, WritesEachUnitsRelativeText) {
   const FormatCase cases[] = {
@@ -76,7 +74,7 @@ TEST_F(QformatTest, WritesEachUnitsRelativeText) {
       {3, 4, kPi / 4, L"0.7854r"},
       {3, 4, 6.2831, L"6.2831r"},
       {3, 0, 3.0, L"3r"},
-      {3, 0, 6.2, L"6r"},  // 6 radians is no full turn, though 2π also shows as 6
+      {3, 0, 6.2, L"6r"},                   // 6 radians is no full turn, though 2π also shows as 6
       {4, 4, degrees(45.5), L"45d30'0\""},  // surveyor's: degrees/minutes/seconds
       {4, 0, degrees(90), L"90d"},
   };
@@ -92,12 +90,9 @@ TEST_F(QformatTest, IgnoresAngleBaseAndDirection) {
 
 TEST_F(QformatTest, ReducesTheMagnitudeToOneTurnAndKeepsTheSign) {
   const FormatCase cases[] = {
-      {0, 0, -degrees(450), L"-90"},
-      {0, 0, degrees(450), L"90"},
-      {0, 2, degrees(720 + 12.5), L"12.50"},
-      {1, 1, -degrees(3 * 360 + 45.5), L"-45d30'"},
-      {2, 0, degrees(360 + 90), L"100g"},
-      {3, 2, 2 * kPi + 1, L"1.00r"},
+      {0, 0, -degrees(450), L"-90"},         {0, 0, degrees(450), L"90"},
+      {0, 2, degrees(720 + 12.5), L"12.50"}, {1, 1, -degrees(3 * 360 + 45.5), L"-45d30'"},
+      {2, 0, degrees(360 + 90), L"100g"},    {3, 2, 2 * kPi + 1, L"1.00r"},
   };
   expectTexts(cases);
 }
@@ -184,12 +179,11 @@ TEST_F(QformatTest, LeavesEmptyTextWhenItCannotWriteAndNeverWritesPastTheBuffer)
     double radians;
     bool nullAngle;
   };
-  const BadCase cases[] = {{0, 0, 1.0, true},          {0, 0, 1.0 / 0.0, false},
-                           {0, 0, 0.0 / 0.0, false},   {5, 0, 1.0, false},
-                           {-1, 0, 1.0, false},         {0, 9, 1.0, false}};
+  const BadCase cases[] = {{0, 0, 1.0, true},  {0, 0, 1.0 / 0.0, false}, {0, 0, 0.0 / 0.0, false},
+                           {5, 0, 1.0, false}, {-1, 0, 1.0, false},      {0, 9, 1.0, false}};
   for (const BadCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "AUNITS " << c.aunits << " AUPREC " << c.auprec << " "
-                                    << c.radians);
+    SCOPED_TRACE(testing::Message()
+                 << "AUNITS " << c.aunits << " AUPREC " << c.auprec << " " << c.radians);
     header().aunits = c.aunits;
     header().auprec = c.auprec;
     wchar_t stale[64] = L"stale";

@@ -22,9 +22,12 @@ inline double angleStepDegrees(int aunits, int prec) {
       if (prec == 0) return 1.0;
       if (prec <= 2) return 1.0 / 60;
       return std::pow(10.0, -(prec > 4 ? prec - 4 : 0)) / 3600;
-    case 2: return std::pow(10.0, -prec) * 0.9;
-    case 3: return std::pow(10.0, -prec) * 180 / std::numbers::pi;
-    default: return std::pow(10.0, -prec);
+    case 2:
+      return std::pow(10.0, -prec) * 0.9;
+    case 3:
+      return std::pow(10.0, -prec) * 180 / std::numbers::pi;
+    default:
+      return std::pow(10.0, -prec);
   }
 }
 

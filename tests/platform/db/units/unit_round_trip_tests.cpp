@@ -22,8 +22,8 @@ std::wstring distanceText(double value, int unit, int prec) {
 }
 
 TEST_F(UnitRoundTripTest, DistancesInEveryUnitAndPrecision) {
-  const double values[] = {0.0,  0.001, 0.5,      1.0,       3.14159265358979, 11.9999, 12.0,
-                           15.5, 100.0625, 1234.5678, 98765.4321, 1e7 + 0.3,    2.0 / 3.0};
+  const double values[] = {0.0,  0.001,    0.5,       1.0,        3.14159265358979, 11.9999,  12.0,
+                           15.5, 100.0625, 1234.5678, 98765.4321, 1e7 + 0.3,        2.0 / 3.0};
   for (int unit = 1; unit <= 5; ++unit) {
     for (int prec = 0; prec <= 8; ++prec) {
       for (const double magnitude : values) {
@@ -52,7 +52,7 @@ std::wstring angleText(double radians) {
 // The formatter writes relative angles; what getang returns, taken back relative to
 // ANGBASE in the ANGDIR sense, is the same angle up to whole turns.
 TEST_F(UnitRoundTripTest, AnglesInEveryUnitAndPrecision) {
-  const double values[] = {0.0,   0.001, 1.0,   12.5042, 45.0,   89.99, 123.456789,
+  const double values[] = {0.0,   0.001, 1.0,   12.5042, 45.0,        89.99,   123.456789,
                            180.0, 270.5, 359.4, -30.0,   -123.456789, -400.25, 1000.125};
   struct Base {
     double angbaseDegrees;
@@ -70,10 +70,10 @@ TEST_F(UnitRoundTripTest, AnglesInEveryUnitAndPrecision) {
         for (const double valueDegrees : values) {
           const double value = degrees(valueDegrees);
           const std::wstring text = angleText(value);
-          SCOPED_TRACE(testing::Message() << valueDegrees << " AUNITS " << aunits << " AUPREC "
-                                          << prec << " ANGBASE " << base.angbaseDegrees
-                                          << " ANGDIR " << base.angdir << " text "
-                                          << testing::PrintToString(text));
+          SCOPED_TRACE(testing::Message()
+                       << valueDegrees << " AUNITS " << aunits << " AUPREC " << prec << " ANGBASE "
+                       << base.angbaseDegrees << " ANGDIR " << base.angdir << " text "
+                       << testing::PrintToString(text));
           double out = 0.0;
           ASSERT_TRUE(getang(text.c_str(), 0, nullptr, &out, nullptr));
           const double relative = (out - header().angbase) * sense;

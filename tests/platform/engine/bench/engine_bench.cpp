@@ -67,11 +67,13 @@ bool runCase(const Case& c, CaseTimes& times) {
   const std::wstring path = zvcoreApplicationFolder() + L"\\engine_bench.dxf";
   std::wstring error;
   ZvDb::Status saved = ZvDb::kOk;
-  times.save.push_back(bench::millisecondsFor([&] { saved = zvdbWriteDxf(drawing, path.c_str(), error); }));
+  times.save.push_back(
+      bench::millisecondsFor([&] { saved = zvdbWriteDxf(drawing, path.c_str(), error); }));
   times.abort.push_back(bench::millisecondsFor([&] { transactions->abortTransaction(); }));
   DeleteFileW(path.c_str());
   if (saved != ZvDb::kOk) std::fprintf(stderr, "%s: DXF save failed: %ls\n", c.name, error.c_str());
-  if (drawing.entityIds().size() != 1) std::fprintf(stderr, "%s: the abort left copies behind\n", c.name);
+  if (drawing.entityIds().size() != 1)
+    std::fprintf(stderr, "%s: the abort left copies behind\n", c.name);
   return saved == ZvDb::kOk && drawing.entityIds().size() == 1;
 }
 
@@ -87,7 +89,9 @@ void printCase(const Case& c, const CaseTimes& times) {
 int main() {
   const Case cases[] = {
       {"line, 4 x 25000",
-       [] { return std::make_unique<ZvDbLine>(ZvGePoint3d{0, 0, 0}, ZvGePoint3d{1, 0.5, 0}); },
+       [] {
+         return std::make_unique<ZvDbLine>(ZvGePoint3d{0, 0, 0}, ZvGePoint3d{1, 0.5, 0});
+       },
        L"4", L"25000"},
       {"100-vertex polyline, 100 x 100", polylineOf100Vertices, L"100", L"100"},
   };

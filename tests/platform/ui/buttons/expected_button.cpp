@@ -6,11 +6,16 @@ namespace {
 // The colours the image rows name.
 COLORREF rowColour(char code, COLORREF background) {
   switch (code) {
-    case '#': return RGB(0, 0, 0);
-    case 'w': return RGB(255, 255, 255);
-    case 'r': return RGB(192, 0, 0);
-    case 'b': return RGB(0, 0, 192);
-    default: return background;
+    case '#':
+      return RGB(0, 0, 0);
+    case 'w':
+      return RGB(255, 255, 255);
+    case 'r':
+      return RGB(192, 0, 0);
+    case 'b':
+      return RGB(0, 0, 192);
+    default:
+      return background;
   }
 }
 
@@ -24,7 +29,8 @@ void ring(zvtest::Image& out, RECT r, COLORREF topLeft, COLORREF bottomRight) {
 
 void paintImage(zvtest::Image& out, const ZvUiButtonImage& image, POINT at, COLORREF face) {
   for (int y = 0; y < image.height; ++y)
-    for (int x = 0; x < image.width; ++x) out.setPixel(at.x + x, at.y + y, rowColour(image.rows[y][x], face));
+    for (int x = 0; x < image.width; ++x)
+      out.setPixel(at.x + x, at.y + y, rowColour(image.rows[y][x], face));
 }
 
 void paintEmbossed(zvtest::Image& out, const ZvUiButtonImage& image, POINT at) {
@@ -49,7 +55,8 @@ POINT centredBlock(SIZE button, int blockWidth, int imageHeight, bool pushed) {
   return {(button.cx - blockWidth) / 2 + shift, (button.cy - imageHeight) / 2 + shift};
 }
 
-zvtest::Image expectedButton(SIZE size, const ZvUiButtonImage& image, POINT imageAt, ButtonState state) {
+zvtest::Image expectedButton(SIZE size, const ZvUiButtonImage& image, POINT imageAt,
+                             ButtonState state) {
   const COLORREF face = GetSysColor(COLOR_BTNFACE);
   zvtest::Image out(size.cx, size.cy, face);
   const RECT all{0, 0, size.cx, size.cy};
@@ -57,7 +64,8 @@ zvtest::Image expectedButton(SIZE size, const ZvUiButtonImage& image, POINT imag
     ring(out, all, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNSHADOW));
   } else {
     ring(out, all, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_3DDKSHADOW));
-    ring(out, {1, 1, size.cx - 1, size.cy - 1}, GetSysColor(COLOR_3DLIGHT), GetSysColor(COLOR_BTNSHADOW));
+    ring(out, {1, 1, size.cx - 1, size.cy - 1}, GetSysColor(COLOR_3DLIGHT),
+         GetSysColor(COLOR_BTNSHADOW));
   }
   if (state.disabled) {
     paintEmbossed(out, image, imageAt);

@@ -10,7 +10,8 @@ struct ButtonState {
 
 // The face, the frame of the state, and the image with its top left at imageAt: in its
 // colours, or embossed (highlight one pixel down and right, shadow over it) when disabled.
-zvtest::Image expectedButton(SIZE size, const ZvUiButtonImage& image, POINT imageAt, ButtonState state);
+zvtest::Image expectedButton(SIZE size, const ZvUiButtonImage& image, POINT imageAt,
+                             ButtonState state);
 
 // Top left of a block of the given width and the image's height, centred in the button,
 // one pixel further down and right while pushed.

@@ -17,12 +17,14 @@ struct ImageKind {
   std::function<ZvUiButtonImage(ButtonHost&)> image;
 };
 
+// clang-format off
 const ImageKind kImageOnlyKinds[] = {
     {"pick", [](ButtonHost& h) -> CKwUiOwnerDrawButton& { return h.pick; },
      [](ButtonHost& h) { return h.pick.StandardImage(); }},
     {"unit cell", [](ButtonHost& h) -> CKwUiOwnerDrawButton& { return h.unitCell; },
      [](ButtonHost& h) { return h.unitCell.StandardImage(); }},
 };
+// clang-format on
 
 SIZE sizeOf(HWND window) {
   const RECT r = zvtest::clientRect(window);
@@ -37,19 +39,23 @@ RECT focusRectOf(SIZE button) {
 bool onPerimeter(const RECT& r, int x, int y) {
   const bool insideX = x >= r.left && x < r.right;
   const bool insideY = y >= r.top && y < r.bottom;
-  return (insideX && (y == r.top || y == r.bottom - 1)) || (insideY && (x == r.left || x == r.right - 1));
+  return (insideX && (y == r.top || y == r.bottom - 1)) ||
+         (insideY && (x == r.left || x == r.right - 1));
 }
 
 // The focus rectangle's dots are the system's pattern: where it may lie, take what is there;
 // its presence and shape are checked by the focus test.
-zvtest::Image withFocusDotsOf(zvtest::Image expected, const zvtest::Image& actual, const RECT& focus) {
+zvtest::Image withFocusDotsOf(zvtest::Image expected, const zvtest::Image& actual,
+                              const RECT& focus) {
   for (int y = 0; y < expected.height(); ++y)
     for (int x = 0; x < expected.width(); ++x)
       if (onPerimeter(focus, x, y)) expected.setPixel(x, y, actual.pixel(x, y));
   return expected;
 }
 
-COLORREF inverted(COLORREF c) { return RGB(255 - GetRValue(c), 255 - GetGValue(c), 255 - GetBValue(c)); }
+COLORREF inverted(COLORREF c) {
+  return RGB(255 - GetRValue(c), 255 - GetGValue(c), 255 - GetBValue(c));
+}
 
 // Runs script against a fresh window of buttons, the window in the foreground.
 void withButtons(const std::function<void(ButtonHost&, zvtest::Driver&)>& script) {
@@ -71,7 +77,8 @@ TEST(OwnerDrawButton, ReleasedButtonShowsItsImageCentredOnARaisedFace) {
       const ZvUiButtonImage image = kind.image(host);
       const SIZE size = sizeOf(button);
       const POINT at = centredBlock(size, image.width, image.height, false);
-      EXPECT_TRUE(zvtest::imageMatches(zvtest::captureClient(button), expectedButton(size, image, at, {}), 0,
+      EXPECT_TRUE(zvtest::imageMatches(zvtest::captureClient(button),
+                                       expectedButton(size, image, at, {}), 0,
                                        std::string(kind.name) + ".released"));
     });
   }
@@ -90,10 +97,10 @@ TEST(OwnerDrawButton, PushedButtonSinksItsFrameAndMovesTheImageByOnePixel) {
       // Released away from the button, so that it is not clicked.
       zvtest::releaseAt(zvtest::clientToScreen(host.handle(), POINT{290, 120}));
       driver.waitIdle();
-      const zvtest::Image expected =
-          expectedButton(size, image, centredBlock(size, image.width, image.height, true), {.pushed = true});
-      EXPECT_TRUE(zvtest::imageMatches(actual, withFocusDotsOf(expected, actual, focusRectOf(size)), 0,
-                                       std::string(kind.name) + ".pushed"));
+      const zvtest::Image expected = expectedButton(
+          size, image, centredBlock(size, image.width, image.height, true), {.pushed = true});
+      EXPECT_TRUE(zvtest::imageMatches(actual, withFocusDotsOf(expected, actual, focusRectOf(size)),
+                                       0, std::string(kind.name) + ".pushed"));
     });
   }
 }
@@ -116,10 +123,12 @@ TEST(OwnerDrawButton, FocusedButtonAddsOnlyTheDottedFocusRectangle) {
           ++perimeter;
           if (after != before) {
             ++dots;
-            EXPECT_EQ(after, inverted(before)) << "a focus dot inverts the pixel at " << x << "," << y;
+            EXPECT_EQ(after, inverted(before))
+                << "a focus dot inverts the pixel at " << x << "," << y;
           }
         } else {
-          ASSERT_EQ(after, before) << "focus changed a pixel off the focus rectangle at " << x << "," << y;
+          ASSERT_EQ(after, before)
+              << "focus changed a pixel off the focus rectangle at " << x << "," << y;
         }
       }
     }
@@ -152,13 +161,15 @@ TEST(OwnerDrawButton, SelectButtonCentresItsImageAndCaptionAsOneBlock) {
     const SIZE size = sizeOf(button);
     RECT caption{0, 0, 0, 0};
     HDC screen = GetDC(nullptr);
-    HGDIOBJ previous = SelectObject(screen, reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0)));
+    HGDIOBJ previous =
+        SelectObject(screen, reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0)));
     DrawTextW(screen, L"&Select objects", -1, &caption, DT_CALCRECT | DT_SINGLELINE);
     SelectObject(screen, previous);
     ReleaseDC(nullptr, screen);
     const int gap = CKwUiOwnerDrawButton::kCaptionGap;
     const POINT at = centredBlock(size, image.width + gap + caption.right, image.height, false);
-    const RECT text{at.x + image.width + gap, (size.cy - caption.bottom) / 2, at.x + image.width + gap + caption.right,
+    const RECT text{at.x + image.width + gap, (size.cy - caption.bottom) / 2,
+                    at.x + image.width + gap + caption.right,
                     (size.cy - caption.bottom) / 2 + caption.bottom};
     const zvtest::Image actual = zvtest::captureClient(button);
     zvtest::Image expected = expectedButton(size, image, at, {});
