@@ -16,6 +16,9 @@ struct DrawingHeader {
   double limmin[2] = {0.0, 0.0};
   double limmax[2] = {12.0, 9.0};
   double snapang = 0.0;  // SNAPANG, radians
+  // $DWGCODEPAGE: the code page of the texts of the file read (1252 for one in UTF-8), kept
+  // for the file saved.
+  unsigned codePage = 1252;
 };
 
 }  // namespace zvdb
