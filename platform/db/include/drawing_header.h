@@ -5,8 +5,8 @@
 namespace zvdb {
 
 struct DrawingHeader {
-  short lunits =
-      2;  // LUNITS: 1 scientific, 2 decimal, 3 engineering, 4 architectural, 5 fractional
+  // LUNITS: 1 scientific, 2 decimal, 3 engineering, 4 architectural, 5 fractional
+  short lunits = 2;
   short luprec = 4;      // LUPREC: 0 to 8
   short aunits = 0;      // AUNITS: 0 degrees, 1 d/m/s, 2 grads, 3 radians, 4 surveyor's
   short auprec = 0;      // AUPREC: 0 to 8
