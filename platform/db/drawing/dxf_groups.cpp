@@ -17,14 +17,18 @@ std::string_view nextLine(const std::string& text, size_t& at) {
   return line;
 }
 
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
 }  // namespace
+
+bool startsWithUtf8Mark(const std::string& text) { return text.starts_with(kUtf8Mark); }
 
 std::wstring lineMessage(size_t line, const std::wstring& message) {
   return L"line " + std::to_wstring(line) + L": " + message;
 }
 
 bool splitGroups(const std::string& text, std::vector<Group>& groups, std::wstring& error) {
-  size_t at = 0;
+  size_t at = startsWithUtf8Mark(text) ? kUtf8Mark.size() : 0;
   size_t line = 0;
   while (at < text.size()) {
     std::string_view codeText = nextLine(text, at);

@@ -12,8 +12,11 @@ struct Group {
   size_t line = 0;         // of the code; the value is on the next line
 };
 
-// Splits text into groups. False, with a message naming the line, when a code is not a
-// number or a value is missing.
+// Whether the text starts with the UTF-8 mark (EF BB BF) that some programs write.
+bool startsWithUtf8Mark(const std::string& text);
+
+// Splits text into groups, after the UTF-8 mark when there is one. False, with a message naming the
+// line, when a code is not a number or a value is missing.
 bool splitGroups(const std::string& text, std::vector<Group>& groups, std::wstring& error);
 
 // "line 12: " and the message.

@@ -182,6 +182,24 @@ void Reader::takeRelease(const Fields& fields) {
   const Group* release = fields.find(1);
   if (release && trimmed(release->value).size() == 6 && trimmed(release->value) >= "AC1021") {
     encoding_ = TextEncoding::kUtf8;
+    encodingIsUtf8_ = true;
+    // Saved in the Western code page: a file of release 12 cannot be UTF-8.
+    database_.header().codePage = static_cast<unsigned>(TextEncoding::kWestern);
+  }
+}
+
+// Before 2007 the header names the code page of the texts. One the reader does not know
+// leaves them in the Western code page, and the report says so.
+void Reader::takeCodePage(const Fields& fields) {
+  const Group* name = fields.find(3);
+  if (encodingIsUtf8_ || !name) return;
+  if (const std::optional<TextEncoding> codePage = codePageNamed(name->value)) {
+    encoding_ = *codePage;
+    database_.header().codePage = static_cast<unsigned>(*codePage);
+  } else {
+    encoding_ = TextEncoding::kWestern;
+    skip(fields.line, L"Read in the Western code page (ANSI_1252): the texts of code page " +
+                          quoted(name->value));
   }
 }
 
@@ -190,6 +208,7 @@ std::wstring Reader::quoted(std::string_view text) const { return quotedValue(te
 
 bool Reader::headerVariable(std::string_view name, const Fields& fields) {
   if (name == "$ACADVER") takeRelease(fields);
+  if (name == "$DWGCODEPAGE") takeCodePage(fields);
   DrawingHeader& h = database_.header();
   Values values(fields, report_.error);
   for (const PointVariable& v : kPointVariables) {

@@ -19,8 +19,15 @@ struct LostProperty;
 
 class Reader {
  public:
-  Reader(const std::vector<Group>& groups, ZvDbDatabase& database, ZvDbDxfReport& report)
-      : groups_(groups), database_(database), report_(report) {}
+  // utf8Marked: the file starts with the UTF-8 mark, so its texts are UTF-8 whatever its
+  // header says.
+  Reader(const std::vector<Group>& groups, ZvDbDatabase& database, ZvDbDxfReport& report,
+         bool utf8Marked)
+      : groups_(groups),
+        database_(database),
+        report_(report),
+        encoding_(utf8Marked ? TextEncoding::kUtf8 : TextEncoding::kWestern),
+        encodingIsUtf8_(utf8Marked) {}
   // False when the file cannot be used; the report then names the line.
   bool read();
 
@@ -38,6 +45,7 @@ class Reader {
   bool header();
   bool headerVariable(std::string_view name, const Fields& fields);
   void takeRelease(const Fields& fields);
+  void takeCodePage(const Fields& fields);
   // A value of the file as messages show it, in the file's encoding.
   std::wstring shown(std::string_view text) const;
   std::wstring quoted(std::string_view text) const;
@@ -66,7 +74,9 @@ class Reader {
   ZvDbDatabase& database_;
   ZvDbDxfReport& report_;
   size_t at_ = 0;
-  TextEncoding encoding_ = TextEncoding::kWestern;
+  TextEncoding encoding_;
+  // Set by the mark or by a release that writes UTF-8; a code page named after it is moot.
+  bool encodingIsUtf8_;
   // What the drawing lost, by what it was, with the first line and a count.
   std::map<std::wstring, std::pair<size_t, int>> skipped_;
   std::unordered_map<std::string_view, ZvDbObjectId> layersByName_;

@@ -1,7 +1,9 @@
 // Encoding of DXF text values.
 #include "dxf_strings.h"
 #include "win32_text_calls.h"
+#include <algorithm>
 #include <cstdio>
+#include "dxf_numbers.h"
 
 namespace zvdb::dxf {
 
@@ -31,33 +33,59 @@ std::wstring fromCodePage(std::string_view bytes, TextEncoding encoding) {
   if (bytes.empty()) return {};
   int size = static_cast<int>(bytes.size());
   std::wstring wide(static_cast<size_t>(size), L'\0');
-  const UINT codePage = encoding == TextEncoding::kUtf8 ? CP_UTF8 : 1252;
+  const UINT codePage = static_cast<UINT>(encoding);
   // Never more characters than bytes, in either encoding.
   int made = MultiByteToWideChar(codePage, 0, bytes.data(), size, wide.data(), size);
   wide.resize(static_cast<size_t>(made > 0 ? made : 0));
   return wide;
 }
 
-// The byte of c in the Western code page, when it has one of its own (no look-alike).
-bool inCodePage(wchar_t c, char& byte) {
+// The bytes of c in the code page (one, or two in the East Asian ones), when it has them
+// of its own (no look-alike).
+bool inCodePage(wchar_t c, TextEncoding encoding, std::string& out) {
+  char bytes[2];
   BOOL usedDefault = FALSE;
-  int made =
-      WideCharToMultiByte(1252, WC_NO_BEST_FIT_CHARS, &c, 1, &byte, 1, nullptr, &usedDefault);
-  return made == 1 && !usedDefault;
+  const int made = WideCharToMultiByte(static_cast<UINT>(encoding), WC_NO_BEST_FIT_CHARS, &c, 1,
+                                       bytes, 2, nullptr, &usedDefault);
+  if (made < 1 || usedDefault) return false;
+  out.append(bytes, static_cast<size_t>(made));
+  return true;
 }
+
+// The ANSI code pages that drawings name in their header: Thai, Japanese, Chinese
+// (simplified and traditional), Korean, and the eight Windows code pages of Europe and
+// the Middle East.
+constexpr unsigned kDrawingCodePages[] = {874,  932,  936,  949,  950,  1250, 1251,
+                                          1252, 1253, 1254, 1255, 1256, 1257, 1258};
 
 }  // namespace
 
-std::string encodeText(const std::wstring& text) {
+std::optional<TextEncoding> codePageNamed(std::string_view name) {
+  name = trimmed(name);
+  constexpr std::string_view kPrefix = "ANSI_";
+  if (name.size() <= kPrefix.size() || name.size() > kPrefix.size() + 4) return std::nullopt;
+  if (CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, name.data(),
+                     static_cast<int>(kPrefix.size()), kPrefix.data(),
+                     static_cast<int>(kPrefix.size())) != CSTR_EQUAL)
+    return std::nullopt;
+  unsigned number = 0;
+  for (char digit : name.substr(kPrefix.size())) {
+    if (digit < '0' || digit > '9') return std::nullopt;
+    number = number * 10 + static_cast<unsigned>(digit - '0');
+  }
+  const bool known = std::find(std::begin(kDrawingCodePages), std::end(kDrawingCodePages),
+                               number) != std::end(kDrawingCodePages);
+  if (!known || !IsValidCodePage(number)) return std::nullopt;
+  return static_cast<TextEncoding>(number);
+}
+
+std::string encodeText(const std::wstring& text, TextEncoding encoding) {
   std::string out;
   out.reserve(text.size());
   for (wchar_t c : text) {
-    char byte = 0;
     if (c >= 0x20 && c < 0x7F && c != L'\\') {
       out.push_back(static_cast<char>(c));
-    } else if (c >= 0x80 && inCodePage(c, byte)) {
-      out.push_back(byte);
-    } else {
+    } else if (c < 0x80 || !inCodePage(c, encoding, out)) {
       char escaped[8];
       std::snprintf(escaped, sizeof escaped, "\\U+%04X", static_cast<unsigned>(c));
       out += escaped;

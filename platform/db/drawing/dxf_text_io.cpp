@@ -10,7 +10,7 @@ ZvDb::Status zvdbReadDxfText(const std::string& text, std::unique_ptr<ZvDbDataba
   std::vector<zvdb::dxf::Group> groups;
   if (!zvdb::dxf::splitGroups(text, groups, report.error)) return ZvDb::kInvalidDxf;
   auto read = std::make_unique<ZvDbDatabase>();
-  if (!zvdb::dxf::Reader(groups, *read, report).read()) {
+  if (!zvdb::dxf::Reader(groups, *read, report, zvdb::dxf::startsWithUtf8Mark(text)).read()) {
     report.skipped.clear();
     return ZvDb::kInvalidDxf;
   }

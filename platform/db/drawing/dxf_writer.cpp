@@ -45,6 +45,10 @@ std::string Writer::text() {
 
 void Writer::headerVariable(const char* name) { group(9, name); }
 
+std::string Writer::encoded(const std::wstring& value) const {
+  return encodeText(value, static_cast<TextEncoding>(database_.header().codePage));
+}
+
 void Writer::header() {
   const DrawingHeader& h = database_.header();
   group(0, "SECTION");
@@ -52,7 +56,7 @@ void Writer::header() {
   headerVariable("$ACADVER");
   group(1, "AC1009");
   headerVariable("$DWGCODEPAGE");
-  group(3, "ANSI_1252");
+  group(3, "ANSI_" + std::to_string(h.codePage));
   for (const PointVariable& v : kPointVariables) {
     headerVariable(v.name);
     real(10, (h.*v.field)[0]);
@@ -108,7 +112,7 @@ void Writer::layerTable() {
       continue;
     }
     group(0, "LAYER");
-    group(2, encodeText(layer->name()));
+    group(2, encoded(layer->name()));
     integer(70, (layer->isFrozen() ? kLayerFrozen : 0) | (layer->isLocked() ? kLayerLocked : 0));
     integer(62, layer->isOff() ? -layer->colorIndex() : layer->colorIndex());
     group(6, "CONTINUOUS");
@@ -153,7 +157,7 @@ std::string Writer::layerName(const ZvDbEntity& entity) {
     name = layer->name();
     layer->close();
   }
-  return encodeText(name);
+  return encoded(name);
 }
 
 void Writer::entityStart(const char* kind, const ZvDbEntity& entity) {
@@ -181,7 +185,7 @@ void Writer::entity(const ZvDbEntity& entity) {
     entityStart("TEXT", entity);
     point(10, text->position());
     real(40, text->height());
-    group(1, encodeText(text->textString()));
+    group(1, encoded(text->textString()));
     degrees(50, text->rotation());
   } else if (auto point = dynamic_cast<const ZvDbPoint*>(&entity)) {
     entityStart("POINT", entity);

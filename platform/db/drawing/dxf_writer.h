@@ -19,6 +19,8 @@ class Writer {
   void integer(int code, long value);
   void point(int baseCode, double x, double y, double z);
   void point(int baseCode, const ZvGePoint3d& p) { point(baseCode, p.x, p.y, p.z); }
+  // A text value in the drawing's code page.
+  std::string encoded(const std::wstring& value) const;
 
   void header();
   void headerVariable(const char* name);

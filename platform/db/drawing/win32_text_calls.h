@@ -27,6 +27,8 @@ constexpr int CSTR_GREATER_THAN = 3;
 // the \U+XXXX escapes behave the same.
 inline bool IS_HIGH_SURROGATE(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 
+// True for exactly the code pages the calls below read: 1252 and CP_UTF8.
+BOOL IsValidCodePage(UINT codePage);
 // Code pages 1252 and CP_UTF8, flags 0.
 int MultiByteToWideChar(UINT codePage, DWORD flags, const char* bytes, int byteCount, wchar_t* wide,
                         int wideCount);

@@ -115,6 +115,8 @@ int compareFolded(const Char* a, size_t an, const Char* b, size_t bn, Fold fold)
 
 }  // namespace
 
+BOOL IsValidCodePage(UINT codePage) { return codePage == kWestern || codePage == CP_UTF8; }
+
 int MultiByteToWideChar(UINT codePage, DWORD flags, const char* bytes, int byteCount, wchar_t* wide,
                         int wideCount) {
   if (flags != 0 || byteCount < 0 || (codePage != kWestern && codePage != CP_UTF8)) return 0;

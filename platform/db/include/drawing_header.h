@@ -5,8 +5,8 @@
 namespace zvdb {
 
 struct DrawingHeader {
-  short lunits =
-      2;  // LUNITS: 1 scientific, 2 decimal, 3 engineering, 4 architectural, 5 fractional
+  // LUNITS: 1 scientific, 2 decimal, 3 engineering, 4 architectural, 5 fractional
+  short lunits = 2;
   short luprec = 4;      // LUPREC: 0 to 8
   short aunits = 0;      // AUNITS: 0 degrees, 1 d/m/s, 2 grads, 3 radians, 4 surveyor's
   short auprec = 0;      // AUPREC: 0 to 8
@@ -16,6 +16,9 @@ struct DrawingHeader {
   double limmin[2] = {0.0, 0.0};
   double limmax[2] = {12.0, 9.0};
   double snapang = 0.0;  // SNAPANG, radians
+  // $DWGCODEPAGE: the code page of the texts of the file read (1252 for one in UTF-8), kept
+  // for the file saved.
+  unsigned codePage = 1252;
 };
 
 }  // namespace zvdb

@@ -380,6 +380,121 @@ TEST(DxfReading, OtherProgramsFilesAreTaken) {
                                        L"hold (2 times, the first on line 85)."}));
 }
 
+struct EncodingCase {
+  const char* what;
+  bool utf8Mark;
+  const char* release;     // $ACADVER, or nullptr for a file without a header
+  const char* codePage;    // $DWGCODEPAGE, or nullptr
+  const char* bytes;       // of the text's value
+  const wchar_t* text;     // what the drawing holds
+  const wchar_t* skipped;  // the report's one line, or nullptr
+};
+
+// The file of one TEXT, after its header; the header variables from line 5.
+std::string fileWithText(const EncodingCase& c) {
+  std::string text = c.utf8Mark ? "\xEF\xBB\xBF" : "";
+  if (c.release) {
+    text += lines({"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", c.release});
+    if (c.codePage) text += lines({"  9", "$DWGCODEPAGE", "  3", c.codePage});
+    text += lines({"  0", "ENDSEC"});
+  }
+  return text + entities({"  0", "TEXT", " 10", "0", " 20", "0", " 40", "1", "  1", c.bytes});
+}
+
+// Texts are read in the code page the header names until 2007, in UTF-8 from then on and
+// in any file that starts with the UTF-8 mark.
+TEST(DxfReading, TextsAreReadInTheEncodingTheFileGives) {
+  const wchar_t* unknown =
+      L"Read in the Western code page (ANSI_1252): the texts of code page \"DOS437\" "
+      L"(once, on line 9).";
+  // clang-format off
+  const EncodingCase cases[] = {
+      {"no code page: Western", false, "AC1015", nullptr, "Caf\xE9", L"Caf\u00e9", nullptr},
+      {"Cyrillic", false, "AC1015", "ANSI_1251", "\xCF\xF0\xE8", L"\u041f\u0440\u0438", nullptr},
+      {"Cyrillic, named in lower case", false, "AC1009", "ansi_1251", "\xCF", L"\u041f", nullptr},
+      {"Cyrillic and an escape beyond it", false, "AC1015", "ANSI_1251", "\xCF \\U+03A9",
+       L"\u041f \u03a9", nullptr},
+      {"Japanese, two bytes a character", false, "AC1018", "ANSI_932", "\x93\xFA\x96\x7B",
+       L"\u65e5\u672c", nullptr},
+      {"Greek", false, "AC1015", "ANSI_1253", "\xD9", L"\u03a9", nullptr},
+      {"2007 and later are UTF-8 whatever the code page", false, "AC1021", "ANSI_1251",
+       "\xD0\x9F", L"\u041f", nullptr},
+      {"the UTF-8 mark before a release 12 header", true, "AC1009", "ANSI_1252", "Caf\xC3\xA9",
+       L"Caf\u00e9", nullptr},
+      {"the UTF-8 mark over a named code page", true, "AC1015", "ANSI_1251", "\xD0\x9F",
+       L"\u041f", nullptr},
+      {"the UTF-8 mark and no header", true, nullptr, nullptr, "\xCE\xA9", L"\u03a9", nullptr},
+      {"an unknown code page is read as Western and named", false, "AC1015", "DOS437",
+       "Caf\xE9", L"Caf\u00e9", unknown},
+  };
+  // clang-format on
+  for (const EncodingCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<ZvDbDatabase> read;
+    ZvDbDxfReport report;
+    ASSERT_EQ(zvdbReadDxfText(fileWithText(c), read, report), ZvDb::kOk) << utf8(report.error);
+    const std::vector<ZvDbObjectId> ids = read->entityIds();
+    ASSERT_EQ(ids.size(), 1u);
+    ZvDbText* text = nullptr;
+    ASSERT_EQ(zvdbOpenObject(text, ids[0], ZvDb::kForRead), ZvDb::kOk);
+    EXPECT_EQ(text->textString(), c.text);
+    text->close();
+    EXPECT_EQ(report.skipped,
+              c.skipped ? std::vector<std::wstring>{c.skipped} : std::vector<std::wstring>{});
+    // Saved and read again, the text is the same.
+    std::unique_ptr<ZvDbDatabase> reread;
+    ASSERT_EQ(zvdbReadDxfText(zvdbDxfText(*read), reread, report), ZvDb::kOk) << utf8(report.error);
+    EXPECT_EQ(dump(*reread), dump(*read));
+  }
+}
+
+// A drawing is saved in the code page it was read in, so that its texts stay readable to
+// programs of that language; what the code page lacks is escaped. One read from UTF-8 is
+// saved in the Western code page, as a release 12 file must be.
+TEST(DxfReading, DrawingsAreSavedInTheCodePageTheyWereReadIn) {
+  struct Case {
+    const char* release;
+    const char* codePage;
+    const char* bytes;
+    const char* savedCodePage;
+    const char* savedBytes;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"AC1015", "ANSI_1251", "\xCF\xF0\xE8 \\U+03A9", "ANSI_1251", "\xCF\xF0\xE8 \\U+03A9"},
+      {"AC1018", "ANSI_932", "\x93\xFA\x96\x7B", "ANSI_932", "\x93\xFA\x96\x7B"},
+      {"AC1021", "ANSI_1251", "\xD0\x9F\xC3\xA9", "ANSI_1252", "\\U+041F\xE9"},
+      {"AC1015", "DOS437", "\xE9", "ANSI_1252", "\xE9"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.release) + " " + c.codePage);
+    const EncodingCase file{"", false, c.release, c.codePage, c.bytes, L"", nullptr};
+    std::unique_ptr<ZvDbDatabase> read;
+    ZvDbDxfReport report;
+    ASSERT_EQ(zvdbReadDxfText(fileWithText(file), read, report), ZvDb::kOk) << utf8(report.error);
+    const std::string saved = zvdbDxfText(*read);
+    EXPECT_NE(saved.find(lines({"  9", "$DWGCODEPAGE", "  3", c.savedCodePage})),
+              std::string::npos);
+    EXPECT_NE(saved.find(lines({"  1", c.savedBytes})), std::string::npos);
+  }
+}
+
+// Code pages the reader does not take are named, not guessed at.
+TEST(DxfReading, OnlyTheDrawingsAnsiCodePagesAreTaken) {
+  for (const char* name :
+       {"ANSI_1200", "ANSI_65001", "ANSI_", "ANSI_12510", "ANSI_125x", "UTF-8", "ANSI_437"}) {
+    SCOPED_TRACE(name);
+    const EncodingCase c{name, false, "AC1015", name, "\xE9", L"\u00e9", nullptr};
+    std::unique_ptr<ZvDbDatabase> read;
+    ZvDbDxfReport report;
+    ASSERT_EQ(zvdbReadDxfText(fileWithText(c), read, report), ZvDb::kOk) << utf8(report.error);
+    ASSERT_EQ(report.skipped.size(), 1u);
+    EXPECT_EQ(report.skipped[0].rfind(L"Read in the Western code page (ANSI_1252)", 0), 0u)
+        << utf8(report.skipped[0]);
+  }
+}
+
 // A later release's polyline: the vertex groups in their order, bulges, the closed flag,
 // the elevation; widths are named as lost, the polyline kept.
 TEST(DxfReading, LightweightPolylinesAreTakenWithTheirArcs) {

@@ -1,7 +1,8 @@
-"""Drawings as other programs write them, made with ezdxf in R12, R2000 and R2018, and the
-drawings our reader saved back from them, compared with the originals by ezdxf.
+"""Drawings as other programs write them, made with ezdxf in R12, R2000 and R2018 (and in
+R2000 and R2004 in the Cyrillic and Japanese code pages), and the drawings our reader saved
+back from them, compared with the originals by ezdxf.
 
-make FOLDER: empties FOLDER, then writes r12.dxf, r2000.dxf and r2018.dxf with, beside
+make FOLDER: empties FOLDER, then writes one NAME.dxf for each of DRAWINGS with, beside
 each, a .expect file of what our reader must find in it: the polylines in drawing order
 with their vertices, bulges and closed flags, the number of entities it keeps, a layer
 and a text with characters outside ASCII, and the start of each line that names what it
@@ -16,7 +17,17 @@ import sys
 
 import ezdxf
 
-VERSIONS = {"r12": "R12", "r2000": "R2000", "r2018": "R2018"}
+# Name: release, code page (None for ezdxf's own choice), a layer name and a text with
+# characters outside ASCII. The Western ones hold characters beyond the Western code page
+# too (R2007 and later write UTF-8); the others hold characters of their code page and one
+# beyond it, which ezdxf writes as \U+XXXX.
+DRAWINGS = {
+    "r12": ("R12", None, "Wände", "Café Ω"),
+    "r2000": ("R2000", None, "Wände", "Café Ω"),
+    "r2018": ("R2018", None, "Wände", "Café Ω"),
+    "r2000-cyrillic": ("R2000", "cp1251", "Стены", "Привет Ω ∞"),
+    "r2004-japanese": ("R2004", "cp932", "壁", "日本語の図面 ∰"),
+}
 KEPT = ("LINE", "CIRCLE")
 NOT_HELD = ", a kind of entity this drawing does not hold ("
 
@@ -25,11 +36,6 @@ CLOSED_SHAPE = [(0, 0, 0.5), (4, 0, 0), (4, 3, -1), (0, 3, 0.25)]
 OPEN_SHAPE = [(10, 0, 0), (12, 0, 1), (14, 0, -0.125), (16, 2, 0)]
 WIDE_SHAPE = [(20, 0, 0), (22, 1, 0.75)]
 ELEVATION = 1.5
-# Characters of the Western code page and beyond it: R2007 and later write UTF-8.
-LAYER = "Wände"
-TEXT = "Café Ω"
-
-
 def add_block(doc):
     block = doc.blocks.new(name="MARK")
     block.add_line((0, 0), (1, 1))
@@ -62,15 +68,17 @@ def make(folder):
     folder.mkdir(parents=True, exist_ok=True)
     for stale in list(folder.glob("*.dxf")) + list(folder.glob("*.expect")):
         stale.unlink()
-    for name, version in VERSIONS.items():
+    for name, (version, encoding, layer, text) in DRAWINGS.items():
         doc = ezdxf.new(version)
+        if encoding:
+            doc.encoding = encoding
         doc.layers.add("Walls", color=5)
-        doc.layers.add(LAYER, color=3)
+        doc.layers.add(layer, color=3)
         add_block(doc)
         msp = doc.modelspace()
-        msp.add_line((0, -5), (8, -5), dxfattribs={"layer": LAYER})
+        msp.add_line((0, -5), (8, -5), dxfattribs={"layer": layer})
         msp.add_circle((6, 6), 1.5, dxfattribs={"thickness": 2})
-        msp.add_text(TEXT, dxfattribs={"insert": (0, 20), "height": 0.5})
+        msp.add_text(text, dxfattribs={"insert": (0, 20), "height": 0.5})
         add = add_release12_content if version == "R12" else add_later_content
         polylines, skipped = add(msp)
         for x in (40, 45, 50):
@@ -78,7 +86,7 @@ def make(folder):
         skipped.append("Left out: INSERT" + NOT_HELD + "3 times, the first on line ")
         skipped.append("Left out: the thickness of CIRCLE (once, on line ")
         doc.saveas(folder / f"{name}.dxf")
-        lines = [f"entities\t{len(polylines) + 3}", f"layer\t{LAYER}", f"text\t{TEXT}"]
+        lines = [f"entities\t{len(polylines) + 3}", f"layer\t{layer}", f"text\t{text}"]
         for closed, shape, elevation in polylines:
             vertices = "\t".join(f"{x!r} {y!r} {float(elevation)!r} {float(b)!r}" for x, y, b in shape)
             lines.append(f"polyline\t{closed}\t{vertices}")
@@ -116,7 +124,13 @@ def kept_entities(doc):
     return lines, circles, texts
 
 
-def problems_of(original_path, saved_path):
+def has_green_layer(doc, name):
+    """Whether doc has the layer name, whose characters outside the Western code page our
+    writer escapes, in green."""
+    return any(unescaped(layer.dxf.name) == name and layer.color == 3 for layer in doc.layers)
+
+
+def problems_of(original_path, saved_path, layer):
     if not saved_path.exists():
         return [f"{saved_path.name} was not written"]
     original, saved = ezdxf.readfile(str(original_path)), ezdxf.readfile(str(saved_path))
@@ -127,8 +141,8 @@ def problems_of(original_path, saved_path):
         found.append(f"polylines {polylines_of(saved)} instead of {polylines_of(original)}")
     if kept_entities(saved) != kept_entities(original):
         found.append(f"lines, circles and texts {kept_entities(saved)} instead of {kept_entities(original)}")
-    if not saved.layers.has_entry(LAYER) or saved.layers.get(LAYER).color != 3:
-        found.append(f"layer {LAYER!r} is missing or not green")
+    if not has_green_layer(saved, layer):
+        found.append(f"layer {layer!r} is missing or not green")
     for kind in ("SPLINE", "HATCH", "INSERT", "LWPOLYLINE"):
         if len(saved.modelspace().query(kind)):
             found.append(f"{kind} in the saved drawing")
@@ -137,8 +151,8 @@ def problems_of(original_path, saved_path):
 
 def compare(folder):
     failed = 0
-    for name in VERSIONS:
-        found = problems_of(folder / f"{name}.dxf", folder / f"{name}-saved.dxf")
+    for name, (_, _, layer, _) in DRAWINGS.items():
+        found = problems_of(folder / f"{name}.dxf", folder / f"{name}-saved.dxf", layer)
         print(("FAIL " if found else "ok   ") + name)
         for problem in found:
             print("     " + problem)

@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* const kNames[] = {"r12", "r2000", "r2018"};
+const char* const kNames[] = {"r12", "r2000", "r2018", "r2000-cyrillic", "r2004-japanese"};
 
 struct ExpectedPolyline {
   bool closed = false;
@@ -109,7 +109,8 @@ TEST_P(OtherPrograms, DrawingIsReadWithItsArcsAndWhatIsLeftOutIsNamedOnce) {
       << std::string(report.error.begin(), report.error.end());
   EXPECT_EQ(database->entityIds().size(), expected.entities);
 
-  // Texts in the file's encoding: the code page up to R2004, UTF-8 from R2007 on.
+  // Texts in the file's encoding: the code page its header names up to R2004, UTF-8 from
+  // R2007 on.
   EXPECT_FALSE(database->layerId(expected.layer).isNull());
   EXPECT_EQ(textsOf(*database), std::vector<std::wstring>{expected.text});
 
