@@ -7,8 +7,9 @@ namespace {
 
 // Far beyond any screen, well inside what GDI accepts.
 constexpr double kPixelLimit = 1e7;
-// Scales kept within what doubles and GDI can show usefully.
-constexpr double kMinScale = 1e-9, kMaxScale = 1e9;
+// Scales kept within what doubles can show usefully: at the smallest, a pixel divided by
+// it is still a finite drawing distance; at the largest, a drawing unit is a billion pixels.
+constexpr double kMinScale = 1e-290, kMaxScale = 1e9;
 
 long pixelOf(double value) {
   return static_cast<long>(std::lround(std::clamp(value, -kPixelLimit, kPixelLimit)));
@@ -21,15 +22,16 @@ void ViewTransform::setArea(int width, int height) {
   height_ = height;
 }
 
+// Halves first: the middle and the half size of a box as large as doubles hold are finite.
 void ViewTransform::fit(const DrawingBox& box) {
-  centreX_ = (box.minX + box.maxX) / 2;
-  centreY_ = (box.minY + box.maxY) / 2;
-  const double width = box.maxX - box.minX, height = box.maxY - box.minY;
+  centreX_ = box.minX / 2 + box.maxX / 2;
+  centreY_ = box.minY / 2 + box.maxY / 2;
+  const double halfWidth = box.maxX / 2 - box.minX / 2, halfHeight = box.maxY / 2 - box.minY / 2;
   double fitted = 0.0;
-  if (width > 0 && height > 0) {
-    fitted = std::min(width_ / width, height_ / height);
-  } else if (width > 0 || height > 0) {
-    fitted = width > 0 ? width_ / width : height_ / height;
+  if (halfWidth > 0 && halfHeight > 0) {
+    fitted = std::min(width_ / 2.0 / halfWidth, height_ / 2.0 / halfHeight);
+  } else if (halfWidth > 0 || halfHeight > 0) {
+    fitted = halfWidth > 0 ? width_ / 2.0 / halfWidth : height_ / 2.0 / halfHeight;
   }
   if (fitted > 0) scale_ = std::clamp(kFill * fitted, kMinScale, kMaxScale);
 }
