@@ -32,8 +32,8 @@ class ZV_DB_API ZvDbDatabase {
   // The number that the ids and entity names of this database carry.
   unsigned long long serial() const;
 
-  // The header is changed in place (the system variables write it directly); undo
-  // marks keep a copy, so a rollback restores it with everything else.
+  // The header is changed in place (the system variables write it through
+  // zvdb_header.h); undo marks keep a copy, so a rollback restores it with everything else.
   zvdb::DrawingHeader& header();
   const zvdb::DrawingHeader& header() const;
   ZvGePoint2d limmin() const;

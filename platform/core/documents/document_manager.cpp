@@ -2,8 +2,8 @@
 // bracketing pair that keeps the current document in place while work is under way.
 #include <string>
 #include "command_line.h"
-#include "documents/transactions.h"
-#include "documents/undo_history.h"
+#include "transactions.h"
+#include "undo_history.h"
 #include "zvcore_host.h"
 #include "zvdb_services.h"
 

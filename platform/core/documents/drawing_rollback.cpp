@@ -1,8 +1,8 @@
 // The rollback shared by aborted transactions and UNDO, and its redo for REDO.
-#include "documents/drawing_rollback.h"
+#include "drawing_rollback.h"
 #include <string>
-#include "documents/undo_history.h"
-#include "selection/pickfirst.h"
+#include "undo_history.h"
+#include "pickfirst.h"
 #include "zvcore_host.h"
 #include "zvdb_services.h"
 

@@ -1,9 +1,9 @@
 // Transactions: a start takes an undo mark, an end keeps the changes made since, and
 // an abort rolls the drawing back to the mark.
-#include "documents/transactions.h"
+#include "transactions.h"
 #include <algorithm>
 #include "command_line.h"
-#include "documents/drawing_rollback.h"
+#include "drawing_rollback.h"
 #include "zvdb_services.h"
 
 ZvTransactionManager::~ZvTransactionManager() = default;

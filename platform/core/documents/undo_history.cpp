@@ -1,8 +1,8 @@
 // Undo groups over the working drawing's undo log. A group is the mark taken when its
 // command started; undoing it rolls the drawing back to that mark.
-#include "documents/undo_history.h"
+#include "undo_history.h"
 #include "command_line.h"
-#include "documents/drawing_rollback.h"
+#include "drawing_rollback.h"
 #include "zvcore_host.h"
 #include "zvdb_services.h"
 

@@ -1,7 +1,7 @@
 // The pick and snap apertures in drawing units, which the drawing view sets from its
 // scale; a value that is not a positive number is refused with a report.
 #include <cmath>
-#include "selection/apertures.h"
+#include "apertures.h"
 #include "zvcore_host.h"
 #include "zvcore_selection.h"
 

@@ -1,6 +1,6 @@
 // getBasePoint: the reference point of the last object of the current selection, the
 // live set made most recently.
-#include "selection/selection_sets.h"
+#include "selection_sets.h"
 #include "zvcore_selection.h"
 #include "zvdb.h"
 

@@ -1,5 +1,5 @@
 // Walks the working drawing's model space, leaving out what a scope does not see.
-#include "selection/drawing_entities.h"
+#include "drawing_entities.h"
 #include "zvdb.h"
 
 namespace zvcore {

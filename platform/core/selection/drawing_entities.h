@@ -1,7 +1,7 @@
 // The working drawing's entities as picks, windows and snaps see them.
 #pragma once
 #include <vector>
-#include "selection/entity_outline.h"
+#include "entity_outline.h"
 #include "zvdb_object_id.h"
 
 namespace zvcore {

@@ -1,5 +1,5 @@
 // Outlines of the drawing's entity kinds.
-#include "selection/entity_outline.h"
+#include "entity_outline.h"
 #include <cmath>
 
 namespace zvcore {

@@ -1,12 +1,12 @@
 // The "Select objects: " prompt and its responses.
-#include "selection/interactive_selection.h"
+#include "interactive_selection.h"
 #include <algorithm>
 #include <limits>
 #include "command_line.h"
 #include "names.h"
 #include "prompt_loop.h"
-#include "selection/drawing_entities.h"
-#include "selection/outline_geometry.h"
+#include "drawing_entities.h"
+#include "outline_geometry.h"
 #include "value_text.h"
 #include "zvcore_selection.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 #include <vector>
-#include "selection/selection_sets.h"
+#include "selection_sets.h"
 #include "zvcore_input.h"
 
 namespace zvcore {

@@ -1,5 +1,5 @@
 // Intersections, distances and window tests of outlines.
-#include "selection/outline_geometry.h"
+#include "outline_geometry.h"
 #include <algorithm>
 #include <cmath>
 #include <limits>

@@ -2,7 +2,7 @@
 // an entity, and whether an entity lies inside or touches a window.
 #pragma once
 #include <vector>
-#include "selection/entity_outline.h"
+#include "entity_outline.h"
 
 namespace zvcore {
 

@@ -1,6 +1,6 @@
 // The pickfirst set, its listener, zvedSSSetFirst, and the hold of commands that keep
 // the objects selected before them.
-#include "selection/pickfirst.h"
+#include "pickfirst.h"
 #include "command_run.h"
 #include "zvcore_selection.h"
 

@@ -2,9 +2,9 @@
 // the user; a plain request while a command holds the pickfirst set takes that set.
 #include <string>
 #include "names.h"
-#include "selection/drawing_entities.h"
-#include "selection/interactive_selection.h"
-#include "selection/pickfirst.h"
+#include "drawing_entities.h"
+#include "interactive_selection.h"
+#include "pickfirst.h"
 #include "zvcore_host.h"
 #include "zvcore_selection.h"
 

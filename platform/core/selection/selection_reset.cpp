@@ -1,6 +1,6 @@
 // Puts selection back as the host starts: no sets, no pickfirst set, default apertures.
-#include "selection/apertures.h"
-#include "selection/pickfirst.h"
+#include "apertures.h"
+#include "pickfirst.h"
 #include "zvcore_selection.h"
 
 void zvcoreResetSelection() {

@@ -1,6 +1,6 @@
 // The calls that read and change named selection sets.
 #include <algorithm>
-#include "selection/selection_sets.h"
+#include "selection_sets.h"
 #include "zvcore_selection.h"
 #include "zvdb.h"
 

@@ -1,6 +1,6 @@
 // The table of live selection sets. A set's name is a tag word and a number that is
 // never given out twice in a session, so a freed name stays unknown.
-#include "selection/selection_sets.h"
+#include "selection_sets.h"
 #include <algorithm>
 #include "zvdb.h"
 

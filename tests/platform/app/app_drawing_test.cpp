@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 #include "app_process.h"
-#include "drawing_header.h"
 #include "zvdb.h"
 #include "zvtest/png_file.h"
 
@@ -33,7 +32,11 @@ SavedDrawing readSaved(const std::wstring& path) {
   saved.layers = database->layerIds().size();
   saved.limmin = database->limmin();
   saved.limmax = database->limmax();
-  saved.limcheck = database->header().limcheck;
+  // LIMCHECK is read as the system variables read it: from the working drawing.
+  ZvDbHostApplicationServices* services = zvdbHostApplicationServices();
+  std::unique_ptr<ZvDbDatabase> previous = services->replaceWorkingDatabase(std::move(database));
+  saved.limcheck = zvdbHeaderShort(ZvDb::HeaderShort::kLimcheck);
+  services->replaceWorkingDatabase(std::move(previous));
   return saved;
 }
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 #include "host_fixture.h"
-#include "working_header.h"
 #include "zvcore_variables.h"
+#include "zvdb_header.h"
 
 namespace {
 
@@ -128,15 +128,15 @@ TEST_F(Variables, DrawingLevelValuesLiveInTheWorkingHeader) {
   limits.value.point[0] = 100;
   limits.value.point[1] = 50;
   ASSERT_EQ(zvedSetVar(L"LIMMAX", &limits), ZV_NORMAL);
-  EXPECT_EQ(zvdbWorkingHeader().limmax[0], 100);
-  EXPECT_EQ(zvdbWorkingHeader().limmax[1], 50);
+  EXPECT_EQ(zvdbHeaderPoint(ZvDb::HeaderPoint::kLimmax).x, 100);
+  EXPECT_EQ(zvdbHeaderPoint(ZvDb::HeaderPoint::kLimmax).y, 50);
   ShareZVSysVar::setANGBASE(0.25);
-  EXPECT_EQ(zvdbWorkingHeader().angbase, 0.25);
-  zvdbWorkingHeader().luprec = 7;
+  EXPECT_EQ(zvdbHeaderReal(ZvDb::HeaderReal::kAngbase), 0.25);
+  zvdbSetHeaderShort(ZvDb::HeaderShort::kLuprec, 7);
   EXPECT_EQ(ShareZVSysVar::getLUPREC(), 7);
   zvcoreResetHost();
-  EXPECT_EQ(zvdbWorkingHeader().limmax[0], 12);
-  EXPECT_EQ(zvdbWorkingHeader().luprec, 4);
+  EXPECT_EQ(zvdbHeaderPoint(ZvDb::HeaderPoint::kLimmax).x, 12);
+  EXPECT_EQ(zvdbHeaderShort(ZvDb::HeaderShort::kLuprec), 4);
 }
 
 TEST_F(Variables, ViewCentreIsReadOnlyButFollowsTheView) {

@@ -3,6 +3,7 @@ set(ZVDB_DRAWING_TESTS ${CMAKE_CURRENT_SOURCE_DIR}/drawing)
 zv_add_test(zvdb_drawing_tests
   SOURCES
     ${ZVDB_DRAWING_TESTS}/objects_test.cpp
+    ${ZVDB_DRAWING_TESTS}/header_values_test.cpp
     ${ZVDB_DRAWING_TESTS}/undo_test.cpp
     ${ZVDB_DRAWING_TESTS}/motion_test.cpp
     ${ZVDB_DRAWING_TESTS}/polyline_test.cpp
@@ -14,7 +15,8 @@ zv_add_test(zvdb_drawing_tests
     # Internal to the library, so built in again to be tested on its own.
     ${CMAKE_SOURCE_DIR}/platform/db/drawing/dxf_numbers.cpp
   LIBS zvdb21)
-target_include_directories(zvdb_drawing_tests PRIVATE ${CMAKE_SOURCE_DIR}/platform/db/drawing)
+target_include_directories(zvdb_drawing_tests PRIVATE ${CMAKE_SOURCE_DIR}/platform/db/drawing
+                                                   ${CMAKE_SOURCE_DIR}/platform/db/include)
 # The sample drawings, where the tests (which run in bin) find them.
 configure_file(${CMAKE_SOURCE_DIR}/examples/demo.dxf ${ZV_BIN_DIR}/examples/demo.dxf COPYONLY)
 # The DXF tests leave their files in bin/dxf_samples for the ezdxf check below.

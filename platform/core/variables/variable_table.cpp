@@ -5,69 +5,71 @@
 #include "core_services.h"
 #include "host_variable.h"
 #include "names.h"
-#include "working_header.h"
 #include "zvcore_host.h"
+#include "zvdb_header.h"
 
 namespace {
 
 using zvcore::ValueForm;
 using zvcore::VariableDefinition;
 
-template <short zvdb::DrawingHeader::*Field>
+template <ZvDb::HeaderShort Value>
 void loadShort(resbuf& value) {
-  value.value.shortValue = zvdbWorkingHeader().*Field;
+  value.value.shortValue = zvdbHeaderShort(Value);
 }
-template <short zvdb::DrawingHeader::*Field>
+template <ZvDb::HeaderShort Value>
 void storeShort(const resbuf& value) {
-  zvdbWorkingHeader().*Field = value.value.shortValue;
+  zvdbSetHeaderShort(Value, value.value.shortValue);
 }
-template <double zvdb::DrawingHeader::*Field>
+template <ZvDb::HeaderReal Value>
 void loadReal(resbuf& value) {
-  value.value.real = zvdbWorkingHeader().*Field;
+  value.value.real = zvdbHeaderReal(Value);
 }
-template <double zvdb::DrawingHeader::*Field>
+template <ZvDb::HeaderReal Value>
 void storeReal(const resbuf& value) {
-  zvdbWorkingHeader().*Field = value.value.real;
+  zvdbSetHeaderReal(Value, value.value.real);
 }
-template <double (zvdb::DrawingHeader::*Field)[2]>
+template <ZvDb::HeaderPoint Value>
 void loadPoint(resbuf& value) {
-  value.value.point[0] = (zvdbWorkingHeader().*Field)[0];
-  value.value.point[1] = (zvdbWorkingHeader().*Field)[1];
+  const ZvGePoint2d point = zvdbHeaderPoint(Value);
+  value.value.point[0] = point.x;
+  value.value.point[1] = point.y;
   value.value.point[2] = 0.0;
 }
-template <double (zvdb::DrawingHeader::*Field)[2]>
+template <ZvDb::HeaderPoint Value>
 void storePoint(const resbuf& value) {
-  (zvdbWorkingHeader().*Field)[0] = value.value.point[0];
-  (zvdbWorkingHeader().*Field)[1] = value.value.point[1];
+  zvdbSetHeaderPoint(Value, {value.value.point[0], value.value.point[1]});
 }
 
-using H = zvdb::DrawingHeader;
+using Short = ZvDb::HeaderShort;
+using Real = ZvDb::HeaderReal;
+using Point = ZvDb::HeaderPoint;
 
 // minimum == maximum: any value of the type.
 // clang-format off
 const VariableDefinition kVariables[] = {
     {L"ANGBASE", ZV_TYPE_REAL, ValueForm::Angle, {0, 0}, false, 0, 0,
-     loadReal<&H::angbase>, storeReal<&H::angbase>},
+     loadReal<Real::kAngbase>, storeReal<Real::kAngbase>},
     {L"ANGDIR", ZV_TYPE_SHORT, ValueForm::Integer, {0, 0}, false, 0, 1,
-     loadShort<&H::angdir>, storeShort<&H::angdir>},
+     loadShort<Short::kAngdir>, storeShort<Short::kAngdir>},
     {L"AUNITS", ZV_TYPE_SHORT, ValueForm::Integer, {0, 0}, false, 0, 4,
-     loadShort<&H::aunits>, storeShort<&H::aunits>},
+     loadShort<Short::kAunits>, storeShort<Short::kAunits>},
     {L"AUPREC", ZV_TYPE_SHORT, ValueForm::Integer, {0, 0}, false, 0, 8,
-     loadShort<&H::auprec>, storeShort<&H::auprec>},
+     loadShort<Short::kAuprec>, storeShort<Short::kAuprec>},
     {L"LUNITS", ZV_TYPE_SHORT, ValueForm::Integer, {2, 0}, false, 1, 5,
-     loadShort<&H::lunits>, storeShort<&H::lunits>},
+     loadShort<Short::kLunits>, storeShort<Short::kLunits>},
     {L"LUPREC", ZV_TYPE_SHORT, ValueForm::Integer, {4, 0}, false, 0, 8,
-     loadShort<&H::luprec>, storeShort<&H::luprec>},
+     loadShort<Short::kLuprec>, storeShort<Short::kLuprec>},
     {L"CMDECHO", ZV_TYPE_SHORT, ValueForm::Integer, {1, 0}, false, 0, 1, nullptr, nullptr},
     // Endpoint 1, centre 4, intersection 32.
     {L"OSMODE", ZV_TYPE_SHORT, ValueForm::Integer, {37, 0}, false, 0, 16383, nullptr, nullptr},
     {L"SNAPANG", ZV_TYPE_REAL, ValueForm::Angle, {0, 0}, false, 0, 0, nullptr, nullptr},
     {L"LIMCHECK", ZV_TYPE_SHORT, ValueForm::Integer, {0, 0}, false, 0, 1,
-     loadShort<&H::limcheck>, storeShort<&H::limcheck>},
+     loadShort<Short::kLimcheck>, storeShort<Short::kLimcheck>},
     {L"LIMMIN", ZV_TYPE_POINT, ValueForm::Point, {0, 0}, false, 0, 0,
-     loadPoint<&H::limmin>, storePoint<&H::limmin>},
+     loadPoint<Point::kLimmin>, storePoint<Point::kLimmin>},
     {L"LIMMAX", ZV_TYPE_POINT, ValueForm::Point, {12, 9}, false, 0, 0,
-     loadPoint<&H::limmax>, storePoint<&H::limmax>},
+     loadPoint<Point::kLimmax>, storePoint<Point::kLimmax>},
     // The view shows the default limits whole until the drawing view moves it.
     {L"VIEWCTR", ZV_TYPE_POINT, ValueForm::Point, {6, 4.5}, true, 0, 0, nullptr, nullptr},
     {L"PICKFIRST", ZV_TYPE_SHORT, ValueForm::Integer, {1, 0}, false, 0, 1, nullptr, nullptr},

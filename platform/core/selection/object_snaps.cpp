@@ -2,8 +2,8 @@
 // near a point, the nearest within the snap aperture taking the point.
 #include <algorithm>
 #include <limits>
-#include "selection/drawing_entities.h"
-#include "selection/outline_geometry.h"
+#include "drawing_entities.h"
+#include "outline_geometry.h"
 #include "zvcore_selection.h"
 #include "zvcore_variables.h"
 

@@ -1,6 +1,6 @@
 // The pickfirst set: the objects selected before a command, shown with grips.
 #pragma once
-#include "selection/selection_sets.h"
+#include "selection_sets.h"
 
 namespace zvcore {
 

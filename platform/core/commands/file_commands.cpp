@@ -5,7 +5,7 @@
 #include <windows.h>
 #include <string>
 #include "command_line.h"
-#include "documents/transactions.h"
+#include "transactions.h"
 #include "drawing_changes.h"
 #include "drawing_commands.h"
 #include "zvcore_documents.h"
