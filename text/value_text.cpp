@@ -108,7 +108,7 @@ void showFullTurn(wchar_t (&buffer)[kValueTextSize], double angle) {
 
 void setDistanceText(CWnd* edit, double distance) {
   wchar_t buffer[kValueTextSize] = L"";
-  if (zvdbRToS(distance, -1, -1, buffer, kValueTextSize) != 5100)
+  if (zvdbRToS(distance, -1, -1, buffer, kValueTextSize) != ZV_NORMAL)
     writeFallbackDistance(buffer, distance);
   writeEditText(edit, buffer);
 }
