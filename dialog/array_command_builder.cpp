@@ -109,7 +109,7 @@ int ArraySettings::runArrayCommand() {
   CWaitCursor waitCursor;
   DocumentWork documentWork;
   ObjectSnapsOff snapsOff;
-  return arrayType == 1 ? runPolarCommand(*this) : runRectangularWithSnapAngle(*this);
+  return arrayType == kPolarArray ? runPolarCommand(*this) : runRectangularWithSnapAngle(*this);
 }
 
 }  // namespace zvarray

@@ -44,7 +44,7 @@ END_MESSAGE_MAP()
 CArrayFrame::CArrayFrame(CWnd* parent) : CZvUiDialog(IDD_ARRAY_FRAME, parent, nullptr) {
   InitFromRememberedSettings(settings);
   typeRadio = RememberedSettings.arrayType;
-  settings.arrayType = typeRadio != 0 ? 1 : 0;
+  settings.arrayType = typeRadio != kRectangularArray ? kPolarArray : kRectangularArray;
   settings.selectionSet[0] = 0;
   settings.selectionSet[1] = 0;
   settings.selectionCount = 0;
@@ -72,9 +72,9 @@ BOOL CArrayFrame::OnInitDialog() {
   compactHeight = MeasureCompactHeight();
   settings.frameWindow = m_hWnd;
   rectPage.settings = &settings;
-  CreatePage(rectPage, IDD_RECT_PAGE, settings.arrayType == 0);
+  CreatePage(rectPage, IDD_RECT_PAGE, settings.arrayType == kRectangularArray);
   polarPage.settings = &settings;
-  CreatePage(polarPage, IDD_POLAR_PAGE, settings.arrayType != 0);
+  CreatePage(polarPage, IDD_POLAR_PAGE, settings.arrayType != kRectangularArray);
   ApplyCompactLayout();
   settings.selectionCount = getPickfirstSelection(settings);
   showSelectionCount(*this, settings.selectionCount);
@@ -187,14 +187,14 @@ void CArrayFrame::ApplyLayout(int height, int pageAreaId) {
 
 void CArrayFrame::RedrawPreview() { requestPreviewRedraw(previewPane); }
 
-void CArrayFrame::OnRectangularType() { ShowArrayType(0); }
+void CArrayFrame::OnRectangularType() { ShowArrayType(kRectangularArray); }
 
-void CArrayFrame::OnPolarType() { ShowArrayType(1); }
+void CArrayFrame::OnPolarType() { ShowArrayType(kPolarArray); }
 
 // The polar page keeps its expanded state across type switches: the frame shrinks while
 // the rectangular page is shown and grows again when the polar page comes back.
 void CArrayFrame::ShowArrayType(unsigned int arrayType) {
-  const bool polar = arrayType == 1;
+  const bool polar = arrayType == kPolarArray;
   if (polarPage.expanded) {
     if (polar)
       ApplyExpandedLayout();
@@ -330,7 +330,7 @@ BOOL CArrayFrame::OnHelpInfo(HELPINFO* info) {
     CZvUiDialog::OnHelpInfo(info);
     return TRUE;
   }
-  if (settings.arrayType == 0)
+  if (settings.arrayType == kRectangularArray)
     rectPage.OnPageHelp(info);
   else
     polarPage.OnPageHelp(info);

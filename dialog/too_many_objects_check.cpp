@@ -22,7 +22,8 @@ std::wstring formatTooManyWarning(int first, int second) {
 
 // Only the item count is asked about; what the host counts beyond it is its own business.
 int ArraySettings::checkTooManyObjects() {
-  const int count = arrayType == 1 ? itemCount : static_cast<int>(rows) * static_cast<int>(columns);
+  const int count =
+      arrayType == kPolarArray ? itemCount : static_cast<int>(rows) * static_cast<int>(columns);
   int first = 0;
   int second = 0;
   bool flag = false;

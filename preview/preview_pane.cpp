@@ -72,7 +72,7 @@ BEGIN_MESSAGE_MAP(CPreviewWnd, CButton)
   ON_WM_SIZE()
 END_MESSAGE_MAP()
 
-CPreviewWnd::CPreviewWnd() : polarMode(RememberedSettings.arrayType != 0 ? 1 : 0) {}
+CPreviewWnd::CPreviewWnd() : polarMode(RememberedSettings.arrayType != kRectangularArray ? 1 : 0) {}
 
 void CPreviewWnd::UpdateSizes() {
   CRect client;

@@ -258,7 +258,7 @@ std::vector<Shape> CommandBuilderTest::shapesOf(const std::vector<ZvDbObjectId>&
 }
 
 void CommandBuilderTest::takeFullTurnOfFour(const ZvGePoint3d& center) {
-  settings.arrayType = 1;
+  settings.arrayType = zvarray::kPolarArray;
   settings.centerX = center.x;
   settings.centerY = center.y;
   settings.useDefaultBasePoint = 1;
