@@ -10,6 +10,7 @@
 #include "turn_reduction.h"
 #include "zvdb_units.h"
 #include "zvcore_variables.h"
+#include "zvmodule_folder.h"
 
 namespace zvarray {
 
@@ -20,6 +21,7 @@ namespace {
 typedef void (*AngleFormatter)(int, wchar_t*, unsigned long long, const double*, bool,
                                unsigned int);
 
+constexpr const wchar_t* kDatabaseLibraryName = L"zvdb21.dll";
 constexpr const char* kFormatterExport = "?qformat@@YAXHPEA_W_KPEBN_NI@Z";
 constexpr double kTurnTolerance = 1e-6;
 constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
@@ -29,14 +31,11 @@ AngleFormatter cachedFormatter = nullptr;
 // The host's database library: the copy the process already has, else the one in the
 // application's folder, never one found through the search path.
 HMODULE hostDatabaseLibrary() {
-  if (HMODULE loaded = GetModuleHandleW(L"zvdb21.dll")) return loaded;
-  wchar_t path[MAX_PATH];
-  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) return nullptr;
-  wchar_t* folderEnd = std::wcsrchr(path, L'\\');
-  if (!folderEnd || (folderEnd - path) + 12 >= MAX_PATH) return nullptr;
-  std::wcscpy(folderEnd + 1, L"zvdb21.dll");
-  return LoadLibraryExW(path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+  if (HMODULE loaded = GetModuleHandleW(kDatabaseLibraryName)) return loaded;
+  const std::wstring folder = zvModuleFolder(nullptr);
+  if (folder.empty()) return nullptr;
+  return LoadLibraryExW((folder + kDatabaseLibraryName).c_str(), nullptr,
+                        LOAD_WITH_ALTERED_SEARCH_PATH);
 }
 
 AngleFormatter angleFormatter() {
