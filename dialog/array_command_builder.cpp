@@ -1,10 +1,11 @@
 // Turns the array settings into one run of the host's -ARRAY command, with running object
 // snaps off and, for a rectangular array, the snap angle set to the array angle.
+#include "array_command_builder.h"
+
 #include <array>
 #include <string>
 
 #include "afx_app.h"
-#include "array_settings.h"
 #include "document_work.h"
 #include "number_text.h"
 #include "resource_library.h"
@@ -161,11 +162,12 @@ int runRectangularWithSnapAngle(ArraySettings& s) {
 
 }  // namespace
 
-int ArraySettings::runArrayCommand() {
+int runArrayCommand(ArraySettings& settings) {
   CWaitCursor waitCursor;
   DocumentWork documentWork;
   ObjectSnapsOff snapsOff;
-  return arrayType == kPolarArray ? runPolarCommand(*this) : runRectangularWithSnapAngle(*this);
+  return settings.arrayType == kPolarArray ? runPolarCommand(settings)
+                                           : runRectangularWithSnapAngle(settings);
 }
 
 }  // namespace zvarray

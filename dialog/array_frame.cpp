@@ -6,11 +6,13 @@
 #include <string>
 
 #include "afx_dataexchange.h"
+#include "array_command_builder.h"
 #include "object_selection.h"
 #include "preview_redraw.h"
 #include "remembered_settings.h"
 #include "resource_ids.h"
 #include "resource_library.h"
+#include "too_many_objects_check.h"
 #include "zvcore_host.h"
 #include "zvcore_variables.h"
 
@@ -282,10 +284,10 @@ BOOL CArrayFrame::CommitFocusedEdit(int buttonId) {
 void CArrayFrame::OnOK() {
   if (!CommitFocusedEdit(IDOK)) return;
   if (!ValidatePages()) return;
-  if (settings.checkTooManyObjects()) return;
+  if (checkTooManyObjects(settings)) return;
   CZvUiDialog::OnOK();
   BeginEditorCommand();
-  settings.runArrayCommand();
+  runArrayCommand(settings);
   SaveToRememberedSettings();
 }
 

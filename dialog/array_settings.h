@@ -32,10 +32,6 @@ struct ArraySettings {
   int angleDirection;     // ANGDIR when the dialog opened
   double angleBase;       // ANGBASE when the dialog opened, radians
   HWND frameWindow;       // owner of the record's warning boxes
-
-  // Operations on the record, defined beside the code that needs them.
-  int runArrayCommand();
-  int checkTooManyObjects();
 };
 
 }  // namespace zvarray

@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "afx_app.h"
+#include "array_command_builder.h"
+#include "too_many_objects_check.h"
 #include "zvcore_documents.h"
 #include "zvcore_host.h"
 #include "zvcore_rx.h"
@@ -236,11 +238,11 @@ int CommandBuilderTest::runWithDriver(const std::function<void()>& script,
 }
 
 int CommandBuilderTest::runArrayCommand(const std::function<void()>& script) {
-  return runWithDriver(script, [this] { return settings.runArrayCommand(); });
+  return runWithDriver(script, [this] { return zvarray::runArrayCommand(settings); });
 }
 
 int CommandBuilderTest::checkTooManyObjects(const std::function<void()>& script) {
-  return runWithDriver(script, [this] { return settings.checkTooManyObjects(); });
+  return runWithDriver(script, [this] { return zvarray::checkTooManyObjects(settings); });
 }
 
 std::vector<Shape> CommandBuilderTest::drawingShapes() { return shapesOf(drawing().entityIds()); }
