@@ -14,6 +14,7 @@
 #include "zvcore_rx.h"
 #include "zvcore_selection.h"
 #include "zvtest/driver.h"
+#include "zvtest/test_folder.h"
 
 namespace buildertest {
 
@@ -157,12 +158,8 @@ std::wstring selectionResponse(const long long set[2]) {
 }
 
 std::wstring resourceText(UINT id, const std::vector<int>& numbers) {
-  wchar_t path[MAX_PATH];
-  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder(path, length);
-  folder.erase(folder.find_last_of(L"\\/") + 1);
   static HMODULE library =
-      LoadLibraryExW((folder + L"ZvArrayRes.dll").c_str(), nullptr,
+      LoadLibraryExW((zvtest::applicationFolder() + L"ZvArrayRes.dll").c_str(), nullptr,
                      LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
   const wchar_t* resource = nullptr;
   const int size = LoadStringW(library, id, reinterpret_cast<LPWSTR>(&resource), 0);
