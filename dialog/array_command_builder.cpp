@@ -131,7 +131,8 @@ int runPolarCommand(ArraySettings& s) {
   texts[kBasePoint] = pointText(s.basePointX, s.basePointY);
   texts[kItemCount] = integerText(s.itemCount);
   texts[kFillAngle] = radiansText(s.fillAngle);
-  texts[kItemAngle] = radiansText(s.angleDirection == 1 ? -s.itemAngle : s.itemAngle);
+  texts[kItemAngle] =
+      radiansText(s.angleDirection == ZV_ANGDIR_CLOCKWISE ? -s.itemAngle : s.itemAngle);
   texts[kRotation] = s.rotateItems != 0 ? L"_Y" : L"_N";
   if (s.polarMethod < 0 || s.polarMethod > 2) return ZV_NORMAL;
   return runArrayWith(s, texts, polarAnswers(s));
@@ -153,8 +154,9 @@ int runRectangularCommand(ArraySettings& s) {
 // The angle of a rectangular array reaches the command only through SNAPANG.
 int runRectangularWithSnapAngle(ArraySettings& s) {
   s.savedSnapAngle = ShareZVSysVar::getSNAPANG();
-  ShareZVSysVar::setSNAPANG(s.angleDirection == 0 ? s.angleBase + s.arrayAngle
-                                                  : s.angleBase - s.arrayAngle);
+  ShareZVSysVar::setSNAPANG(s.angleDirection == ZV_ANGDIR_COUNTERCLOCKWISE
+                                ? s.angleBase + s.arrayAngle
+                                : s.angleBase - s.arrayAngle);
   const int result = runRectangularCommand(s);
   ShareZVSysVar::setSNAPANG(s.savedSnapAngle);
   return result;

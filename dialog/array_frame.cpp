@@ -144,7 +144,9 @@ void CArrayFrame::SetUpPreviewPane() {
   previewPane.columnOffset = settings.columnOffset;
   previewPane.arrayAngle = settings.arrayAngle;
   settings.angleDirection = ShareZVSysVar::getANGDIR();
-  previewPane.angleDirection = settings.angleDirection != 0 ? 1 : 0;
+  previewPane.angleDirection = settings.angleDirection != ZV_ANGDIR_COUNTERCLOCKWISE
+                                   ? ZV_ANGDIR_CLOCKWISE
+                                   : ZV_ANGDIR_COUNTERCLOCKWISE;
   settings.angleBase = ShareZVSysVar::getANGBASE();
   previewPane.angleBase = settings.angleBase;
   openSnapAngle = ShareZVSysVar::getSNAPANG();
@@ -153,7 +155,7 @@ void CArrayFrame::SetUpPreviewPane() {
 void CArrayFrame::ShowAngleDirectionNote() {
   const std::wstring counterclockwise = loadModuleString(IDS_COUNTERCLOCKWISE);
   const std::wstring clockwise = loadModuleString(IDS_CLOCKWISE);
-  const bool counterclockwiseFirst = settings.angleDirection == 0;
+  const bool counterclockwiseFirst = settings.angleDirection == ZV_ANGDIR_COUNTERCLOCKWISE;
   CString note;
   note.Format(loadModuleString(IDS_ANGLE_DIRECTION_NOTE).c_str(),
               (counterclockwiseFirst ? counterclockwise : clockwise).c_str(),

@@ -7,6 +7,7 @@
 #include "count_text.h"
 #include "preview_pane.h"
 #include "schematic_geometry.h"
+#include "zvcore_variables.h"
 
 namespace zvarray {
 
@@ -103,7 +104,7 @@ double CPreviewWnd::ItemStep(int count) const {
     // The angle between items sets the spacing, the fill's sign the direction.
     step = fillAngle < 0 ? -itemAngle : itemAngle;
   }
-  return angleDirection == 1 ? -step : step;
+  return angleDirection == ZV_ANGDIR_CLOCKWISE ? -step : step;
 }
 
 POINT CPreviewWnd::ItemTopLeft(int dx, int dy, int cx, int cy) const {

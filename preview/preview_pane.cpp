@@ -5,6 +5,7 @@
 
 #include "remembered_settings.h"
 #include "schematic_geometry.h"
+#include "zvcore_variables.h"
 
 namespace zvarray {
 
@@ -181,7 +182,8 @@ void CPreviewWnd::DrawRectangularSchematic(CDC& dc, const CRect& client) {
 
 void CPreviewWnd::DrawCopies(CDC& dc, POINT source) {
   CBrush brush(kGridCopyColor);
-  const double turn = angleDirection == 0 ? angleBase + arrayAngle : angleBase - arrayAngle;
+  const double turn = angleDirection == ZV_ANGDIR_COUNTERCLOCKWISE ? angleBase + arrayAngle
+                                                                   : angleBase - arrayAngle;
   const int drawnRows = std::min(rows, kMaxDrawnCells);
   const int drawnColumns = std::min(columns, kMaxDrawnCells);
   for (int row = 0; row < drawnRows; ++row) {

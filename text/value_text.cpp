@@ -134,7 +134,7 @@ int getAngleFromText(CWnd* edit, double* angle, int fullTurnIsZero) {
   double scratch = 0.0;
   double absolute = 0.0;
   if (!getang(text, 0, &scratch, &absolute, nullptr)) return 0;
-  const double sense = ShareZVSysVar::getANGDIR() != 0 ? -1.0 : 1.0;
+  const double sense = ShareZVSysVar::getANGDIR() != ZV_ANGDIR_COUNTERCLOCKWISE ? -1.0 : 1.0;
   const double relative = (absolute - ShareZVSysVar::getANGBASE()) * sense;
   const bool negative = relative < 0.0;
   double r = reduceToOneTurn(std::fabs(relative));

@@ -49,7 +49,7 @@ int askItemCount(std::optional<int>& items) {
 
 // Signed, as typed: positive in the ANGDIR sense. Enter fills a full turn.
 int askFillAngle(double& fill) {
-  const wchar_t* prompt = ShareZVSysVar::getANGDIR() == 1
+  const wchar_t* prompt = ShareZVSysVar::getANGDIR() == ZV_ANGDIR_CLOCKWISE
                               ? L"Specify the angle to fill (+=cw, -=ccw) <full circle>: "
                               : L"Specify the angle to fill (+=ccw, -=cw) <full circle>: ";
   return readJudgedResponse(prompt, [&fill](const ZvInputEvent& response) -> std::wstring {
@@ -116,7 +116,7 @@ int askPolarLayout(const ZvGePoint3d& defaultBasePoint, PolarLayout& layout) {
     return code;
   }
   // The user's angles run in the ANGDIR sense; the layout turns counter-clockwise.
-  if (ShareZVSysVar::getANGDIR() == 1) layout.step = -layout.step;
+  if (ShareZVSysVar::getANGDIR() == ZV_ANGDIR_CLOCKWISE) layout.step = -layout.step;
   return askRotation(layout.rotateItems);
 }
 
