@@ -6,11 +6,13 @@
 #include <string>
 
 #include "afx_dataexchange.h"
+#include "array_command_builder.h"
 #include "object_selection.h"
 #include "preview_redraw.h"
 #include "remembered_settings.h"
 #include "resource_ids.h"
 #include "resource_library.h"
+#include "too_many_objects_check.h"
 #include "zvcore_host.h"
 #include "zvcore_variables.h"
 
@@ -44,7 +46,7 @@ END_MESSAGE_MAP()
 CArrayFrame::CArrayFrame(CWnd* parent) : CZvUiDialog(IDD_ARRAY_FRAME, parent, nullptr) {
   InitFromRememberedSettings(settings);
   typeRadio = RememberedSettings.arrayType;
-  settings.arrayType = typeRadio != 0 ? 1 : 0;
+  settings.arrayType = typeRadio != kRectangularArray ? kPolarArray : kRectangularArray;
   settings.selectionSet[0] = 0;
   settings.selectionSet[1] = 0;
   settings.selectionCount = 0;
@@ -72,9 +74,9 @@ BOOL CArrayFrame::OnInitDialog() {
   compactHeight = MeasureCompactHeight();
   settings.frameWindow = m_hWnd;
   rectPage.settings = &settings;
-  CreatePage(rectPage, IDD_RECT_PAGE, settings.arrayType == 0);
+  CreatePage(rectPage, IDD_RECT_PAGE, settings.arrayType == kRectangularArray);
   polarPage.settings = &settings;
-  CreatePage(polarPage, IDD_POLAR_PAGE, settings.arrayType != 0);
+  CreatePage(polarPage, IDD_POLAR_PAGE, settings.arrayType != kRectangularArray);
   ApplyCompactLayout();
   settings.selectionCount = getPickfirstSelection(settings);
   showSelectionCount(*this, settings.selectionCount);
@@ -142,7 +144,9 @@ void CArrayFrame::SetUpPreviewPane() {
   previewPane.columnOffset = settings.columnOffset;
   previewPane.arrayAngle = settings.arrayAngle;
   settings.angleDirection = ShareZVSysVar::getANGDIR();
-  previewPane.angleDirection = settings.angleDirection != 0 ? 1 : 0;
+  previewPane.angleDirection = settings.angleDirection != ZV_ANGDIR_COUNTERCLOCKWISE
+                                   ? ZV_ANGDIR_CLOCKWISE
+                                   : ZV_ANGDIR_COUNTERCLOCKWISE;
   settings.angleBase = ShareZVSysVar::getANGBASE();
   previewPane.angleBase = settings.angleBase;
   openSnapAngle = ShareZVSysVar::getSNAPANG();
@@ -151,7 +155,7 @@ void CArrayFrame::SetUpPreviewPane() {
 void CArrayFrame::ShowAngleDirectionNote() {
   const std::wstring counterclockwise = loadModuleString(IDS_COUNTERCLOCKWISE);
   const std::wstring clockwise = loadModuleString(IDS_CLOCKWISE);
-  const bool counterclockwiseFirst = settings.angleDirection == 0;
+  const bool counterclockwiseFirst = settings.angleDirection == ZV_ANGDIR_COUNTERCLOCKWISE;
   CString note;
   note.Format(loadModuleString(IDS_ANGLE_DIRECTION_NOTE).c_str(),
               (counterclockwiseFirst ? counterclockwise : clockwise).c_str(),
@@ -187,14 +191,14 @@ void CArrayFrame::ApplyLayout(int height, int pageAreaId) {
 
 void CArrayFrame::RedrawPreview() { requestPreviewRedraw(previewPane); }
 
-void CArrayFrame::OnRectangularType() { ShowArrayType(0); }
+void CArrayFrame::OnRectangularType() { ShowArrayType(kRectangularArray); }
 
-void CArrayFrame::OnPolarType() { ShowArrayType(1); }
+void CArrayFrame::OnPolarType() { ShowArrayType(kPolarArray); }
 
 // The polar page keeps its expanded state across type switches: the frame shrinks while
 // the rectangular page is shown and grows again when the polar page comes back.
 void CArrayFrame::ShowArrayType(unsigned int arrayType) {
-  const bool polar = arrayType == 1;
+  const bool polar = arrayType == kPolarArray;
   if (polarPage.expanded) {
     if (polar)
       ApplyExpandedLayout();
@@ -282,10 +286,10 @@ BOOL CArrayFrame::CommitFocusedEdit(int buttonId) {
 void CArrayFrame::OnOK() {
   if (!CommitFocusedEdit(IDOK)) return;
   if (!ValidatePages()) return;
-  if (settings.checkTooManyObjects()) return;
+  if (checkTooManyObjects(settings)) return;
   CZvUiDialog::OnOK();
   BeginEditorCommand();
-  settings.runArrayCommand();
+  runArrayCommand(settings);
   SaveToRememberedSettings();
 }
 
@@ -330,7 +334,7 @@ BOOL CArrayFrame::OnHelpInfo(HELPINFO* info) {
     CZvUiDialog::OnHelpInfo(info);
     return TRUE;
   }
-  if (settings.arrayType == 0)
+  if (settings.arrayType == kRectangularArray)
     rectPage.OnPageHelp(info);
   else
     polarPage.OnPageHelp(info);

@@ -1,9 +1,11 @@
 // Preview in the drawing: the array built as OK would build it, inside a transaction of the
 // current document while the dialog steps aside, then kept or undone by the user's answer.
+#include "array_command_builder.h"
 #include "array_frame.h"
 #include "document_work.h"
 #include "resource_ids.h"
 #include "resource_library.h"
+#include "too_many_objects_check.h"
 #include "zvcore_host.h"
 #include "zvcore_input.h"
 #include "zvcore_selection.h"
@@ -81,7 +83,7 @@ void CArrayFrame::OnPreview() {
     abortIfInnermost(*transactions, preview);
     return;
   }
-  settings.runArrayCommand();
+  runArrayCommand(settings);
   bool keep = false;
   {
     ModuleResourceScope resources;
@@ -98,7 +100,7 @@ void CArrayFrame::OnPreview() {
 // been warned and the result is FALSE.
 BOOL CArrayFrame::StepAsideWithinLimit() {
   ModuleResourceScope resources;
-  if (settings.checkTooManyObjects()) return FALSE;
+  if (checkTooManyObjects(settings)) return FALSE;
   BeginEditorCommand();
   return TRUE;
 }

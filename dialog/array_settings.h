@@ -5,8 +5,12 @@
 
 namespace zvarray {
 
+// The kinds of array: the values of arrayType and of the remembered type, and the order of
+// the type radio buttons.
+enum ArrayType { kRectangularArray = 0, kPolarArray = 1 };
+
 struct ArraySettings {
-  unsigned int arrayType;     // 0 rectangular, 1 polar
+  unsigned int arrayType;     // kRectangularArray or kPolarArray
   int selectionCount;         // objects kept after the locked-layer filter
   long long selectionSet[2];  // host selection-set name; both 0 = no set
   double centerX;
@@ -28,10 +32,6 @@ struct ArraySettings {
   int angleDirection;     // ANGDIR when the dialog opened
   double angleBase;       // ANGBASE when the dialog opened, radians
   HWND frameWindow;       // owner of the record's warning boxes
-
-  // Operations on the record, defined beside the code that needs them.
-  int runArrayCommand();
-  int checkTooManyObjects();
 };
 
 }  // namespace zvarray

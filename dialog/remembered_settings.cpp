@@ -19,7 +19,7 @@ double convertAngle(double angle, bool toRemembered) {
   const double a = negative ? kFullTurn - std::fabs(angle) : angle;
   const double base = ShareZVSysVar::getANGBASE();
   double c;
-  if (ShareZVSysVar::getANGDIR() != 0)
+  if (ShareZVSysVar::getANGDIR() != ZV_ANGDIR_COUNTERCLOCKWISE)
     c = base - a;
   else
     c = toRemembered ? base + a : a - base;

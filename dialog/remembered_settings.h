@@ -6,7 +6,7 @@
 namespace zvarray {
 
 struct RememberedValues {
-  int arrayType = 0;
+  int arrayType = kRectangularArray;
   short rows = 4;
   short columns = 4;
   double rowOffset = 1.0;

@@ -1,9 +1,9 @@
 // The guard before an array is built: asks the host whether it would make too many objects.
+#include "too_many_objects_check.h"
+
 #include <string>
 
 #include "afx_string.h"
-
-#include "array_settings.h"
 #include "resource_ids.h"
 #include "resource_library.h"
 #include "zvarray_engine_host.h"
@@ -21,13 +21,15 @@ std::wstring formatTooManyWarning(int first, int second) {
 }  // namespace
 
 // Only the item count is asked about; what the host counts beyond it is its own business.
-int ArraySettings::checkTooManyObjects() {
-  const int count = arrayType == 1 ? itemCount : static_cast<int>(rows) * static_cast<int>(columns);
+int checkTooManyObjects(const ArraySettings& settings) {
+  const int count = settings.arrayType == kPolarArray
+                        ? settings.itemCount
+                        : static_cast<int>(settings.rows) * static_cast<int>(settings.columns);
   int first = 0;
   int second = 0;
   bool flag = false;
   if (!isTooManyArrayObjects(count, first, second, flag)) return 0;
-  showWarning(frameWindow, formatTooManyWarning(first, second));
+  showWarning(settings.frameWindow, formatTooManyWarning(first, second));
   return 1;
 }
 

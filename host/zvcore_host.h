@@ -40,9 +40,10 @@ ZV_CORE_API void zvcoreReportProblem(const wchar_t* text);
 ZV_CORE_API bool zvcoreCheckWin32(bool ok, const char* call, const char* file, int line);
 #define ZV_CHECK_WIN32(call) zvcoreCheckWin32(!!(call), #call, __FILE__, __LINE__)
 
-// The array-editing toolbar state that ToolbarPlgComm(2, state, null) sets: 3 hidden,
-// 0 shown. The application's exported ToolbarPlgComm forwards here; so may a test
-// host's. Returns 1 when the call was understood, 0 otherwise.
+// The array-editing toolbar state that ToolbarPlgComm(ZV_TOOLBAR_SHOW_OR_HIDE, state, null)
+// sets: 3 hidden, 0 shown. The application's exported ToolbarPlgComm forwards here; so may
+// a test host's. Returns 1 when the call was understood, 0 otherwise.
+enum { ZV_TOOLBAR_SHOW_OR_HIDE = 2 };
 enum { ZV_TOOLBAR_SHOWN = 0, ZV_TOOLBAR_HIDDEN = 3 };
 ZV_CORE_API int zvcoreRecordToolbarCall(int command, int state, void* data);
 ZV_CORE_API int zvcoreToolbarState();

@@ -11,12 +11,15 @@ enum {
   ZV_INIT_NONULL = 1,  // an empty response is refused
   ZV_INIT_NOZERO = 2,  // zero is refused
   ZV_INIT_NONEG = 4,   // a negative value is refused
-  ZV_INIT_NOLIM = 8    // a point outside the limits is accepted although LIMCHECK is on
+  ZV_INIT_NOLIM = 8,   // a point outside the limits is accepted although LIMCHECK is on
+  // The point is given for a value of a dialog that stepped aside for it (the Array
+  // dialog's picks); it marks the request and adds no condition of its own.
+  ZV_INIT_DIALOG_PICK = 1024
 };
 
 // Sets the conditions and the keywords (separated by spaces; an upper-case prefix of
 // a keyword is its shortest abbreviation, "Rectangular Polar") of the next input call.
-// Other bits are accepted and have no effect.
+// ZV_INIT_DIALOG_PICK and any other bit are accepted and have no effect.
 ZV_CORE_API int zvedInitGet(int bits, const wchar_t* keywords);
 // The keyword of the last call that returned ZV_KEYWORD (at most 132 characters).
 ZV_CORE_API int zvedGetInput(wchar_t* keyword);

@@ -67,6 +67,9 @@ class ZV_CORE_API ZvRxVariablesDictionary {
   ZvRxVariable* getVariable(const wchar_t* name) const;
 };
 
+// The values of ANGDIR: the sense in which angles are positive.
+enum { ZV_ANGDIR_COUNTERCLOCKWISE = 0, ZV_ANGDIR_CLOCKWISE = 1 };
+
 // Typed shortcuts; a getter of an unknown variable gives 0.
 class ZV_CORE_API ShareZVSysVar {
  public:

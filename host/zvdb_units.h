@@ -4,18 +4,19 @@
 #pragma once
 #include <cstddef>
 
+#include "zvcore_result.h"
 #include "zvexport.h"
 
 // Writes `value` as text in linear unit `unit` (1 to 5, -1 the drawing's LUNITS) at
 // precision `prec` (0 to 8, -1 the drawing's LUPREC) into `buf` of `size` characters.
-// 5100 when written. -5001 for a unit or precision out of range, a value that is not
+// ZV_NORMAL when written. ZV_ERROR for a unit or precision out of range, a value that is not
 // finite, or a text (with its terminator) longer than `size`: `buf` then holds an empty
 // text, when `size` is at least 1. Nothing is ever written past `size`.
 ZV_DB_API int zvdbRToS(double value, int unit, int prec, wchar_t* buf, size_t size);
 
 // Reads the distance in `text` into *out. `unit` 1 to 5 accepts the forms that unit
-// writes, plus plain and scientific numbers; -1 accepts every form. 5100 when read;
-// -5001, with *out unchanged, for any other text or unit.
+// writes, plus plain and scientific numbers; -1 accepts every form. ZV_NORMAL when
+// read; ZV_ERROR, with *out unchanged, for any other text or unit.
 ZV_DB_API int zvdbDisToF(const wchar_t* text, int unit, double* out);
 
 // Reads the angle in `text` in the drawing's AUNITS (or by its own d, g or r suffix) and

@@ -3,21 +3,19 @@
 
 #include <windows.h>
 
+#include "zvcore_host.h"
+
 namespace zvarray {
 
 namespace {
 
 typedef int (*ToolbarPlgCommFunction)(int, int, void*);
 
-constexpr int kToolbarCommand = 2;
-constexpr int kToolbarHidden = 3;
-constexpr int kToolbarShown = 0;
-
 // The host application exports it from its own executable, whichever process that is.
 void switchToolbar(int state) {
   auto toolbar = reinterpret_cast<ToolbarPlgCommFunction>(
       reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(nullptr), "ToolbarPlgComm")));
-  if (toolbar) toolbar(kToolbarCommand, state, nullptr);
+  if (toolbar) toolbar(ZV_TOOLBAR_SHOW_OR_HIDE, state, nullptr);
 }
 
 }  // namespace
@@ -28,9 +26,9 @@ void ZvRxVarArrayRec::onValueChanged(const ZvRxVariable*,
                                      const ZvRxVariableChangedEventArgs* args) {
   const short state = args->newValue()->value.shortValue;
   if (state == 0)
-    switchToolbar(kToolbarHidden);
+    switchToolbar(ZV_TOOLBAR_HIDDEN);
   else if (state == 1)
-    switchToolbar(kToolbarShown);
+    switchToolbar(ZV_TOOLBAR_SHOWN);
 }
 
 }  // namespace zvarray

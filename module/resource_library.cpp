@@ -3,6 +3,7 @@
 
 #include "afx_module.h"
 #include "zvcore_string.h"
+#include "zvmodule_folder.h"
 
 namespace zvarray {
 
@@ -22,12 +23,8 @@ HMODULE thisModule() {
 }  // namespace
 
 std::wstring moduleFolderPath(const wchar_t* fileName) {
-  wchar_t path[MAX_PATH];
-  const DWORD length = GetModuleFileNameW(thisModule(), path, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) return std::wstring();
-  std::wstring folder(path, length);
-  folder.erase(folder.find_last_of(L"\\/") + 1);
-  return folder + fileName;
+  const std::wstring folder = zvModuleFolder(thisModule());
+  return folder.empty() ? std::wstring() : folder + fileName;
 }
 
 HINSTANCE resourceLibrary() { return loadedAtAttach; }

@@ -8,6 +8,7 @@
 
 #include "afx_dataexchange.h"
 #include "array_frame.h"
+#include "count_text.h"
 #include "page_support.h"
 #include "polar_methods.h"
 #include "preview_redraw.h"
@@ -56,8 +57,6 @@ namespace {
 
 constexpr int kPageEdits[] = {IDC_CENTER_X,   IDC_CENTER_Y,     IDC_ITEM_COUNT,  IDC_FILL_ANGLE,
                               IDC_ITEM_ANGLE, IDC_BASE_POINT_X, IDC_BASE_POINT_Y};
-constexpr int kMinItems = 2;
-constexpr int kMaxItems = 32767;
 constexpr int kIconWidth = 19;
 constexpr int kIconHeight = 18;
 // The bitmaps' background, shown as the button face (normal) or white (embossed when
@@ -292,7 +291,7 @@ void CPolarArray::OnItemAngleChange() { noteTyping(itemAngleEdited); }
 BOOL CPolarArray::refuseValue(UINT warningId, int editId) {
   CString text;
   if (warningId == IDS_COUNT_OUT_OF_RANGE)
-    text.Format(IDS_COUNT_OUT_OF_RANGE, kMinItems, kMaxItems);
+    text.Format(IDS_COUNT_OUT_OF_RANGE, kMinItems, kMaxCount);
   else
     text.LoadString(warningId);
   CWnd* edit = GetDlgItem(editId);
@@ -363,7 +362,7 @@ BOOL CPolarArray::validateItemCount() {
         (settings->itemAngle == settings->fillAngle && isFullTurn(settings->fillAngle)))
       return refuseValue(IDS_ONE_ITEM_ITEM_ANGLE, IDC_ITEM_ANGLE);
   }
-  if (settings->itemCount >= kMinItems && settings->itemCount <= kMaxItems) return TRUE;
+  if (settings->itemCount >= kMinItems && settings->itemCount <= kMaxCount) return TRUE;
   return refuseValue(IDS_COUNT_OUT_OF_RANGE, IDC_ITEM_COUNT);
 }
 

@@ -10,12 +10,9 @@ namespace zvarray {
 
 namespace {
 
-// Condition bits for the point prompts of the picks.
-constexpr int kPickInputBits = 1024;
-
 int getPickPoint(const double* basePoint, UINT promptId, double* point) {
   const CString prompt = loadPrompt(promptId);
-  zvedInitGet(kPickInputBits, nullptr);
+  zvedInitGet(ZV_INIT_DIALOG_PICK, nullptr);
   return zvedGetPoint(basePoint, prompt, point);
 }
 
@@ -86,7 +83,7 @@ void CRArray::OnPickUnitCell() {
   int result = getPickPoint(nullptr, IDS_PROMPT_CELL_FIRST_CORNER, first);
   if (result == ZV_NORMAL) {
     const CString prompt = loadPrompt(IDS_PROMPT_CELL_OTHER_CORNER);
-    zvedInitGet(kPickInputBits, nullptr);
+    zvedInitGet(ZV_INIT_DIALOG_PICK, nullptr);
     result = zvedGetCorner(first, prompt, second);
   }
   endPick(*parentFrame);

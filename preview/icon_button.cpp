@@ -7,6 +7,11 @@ namespace {
 
 // Gap between a text label and the picture after it.
 constexpr int kLabelGap = 5;
+// The label and the picture lie inside the item by these margins, and move this far right
+// and down while the button is pushed.
+constexpr int kContentInsetX = 2;
+constexpr int kContentInsetY = 4;
+constexpr int kPushedShift = 1;
 
 // One strip in the DC's current background colour, as ExtTextOut fills without a brush.
 void fillStrip(CDC& dc, int left, int top, int right, int bottom) {
@@ -98,20 +103,21 @@ void CIconButton::DrawItem(LPDRAWITEMSTRUCT item) {
   dc.ExtTextOut(0, 0, ETO_OPAQUE, &rc, nullptr, 0, nullptr);
 
   CRect content(item->rcItem);
-  content.DeflateRect(2, 4);
+  content.DeflateRect(kContentInsetX, kContentInsetY);
   const int textWidth = measuredTextWidth(dc, text);
   const int gap = text.IsEmpty() ? 0 : kLabelGap;
   const int indent = (content.Width() - (textWidth + gap + bitmapWidth)) / 2;
   if (indent >= 1) content.left += indent;
-  const int shift = pushed ? 1 : 0;
+  const int shift = pushed ? kPushedShift : 0;
   if (!text.IsEmpty()) {
     dc.DrawState(CPoint(content.left + shift, content.top + shift), CSize(0, 0), text,
                  disabled ? DSS_DISABLED : DSS_NORMAL, TRUE, 0, static_cast<HBRUSH>(nullptr));
   }
   if (textWidth > 0) content.left += textWidth + kLabelGap;
 
-  // One pixel above the content's middle while released, from the top of the item.
-  const int y = item->rcItem.top + (content.bottom - bitmapHeight - content.top) / 2 + 3;
+  // One pixel above the content's middle while released.
+  const int y =
+      item->rcItem.top + kContentInsetY - 1 + (content.bottom - bitmapHeight - content.top) / 2;
   const CSize size(bitmapWidth, bitmapHeight);
   if (disabled) {
     dc.DrawState(CPoint(content.left, y), size, &disabledBitmap, DSS_DISABLED);

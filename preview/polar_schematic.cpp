@@ -7,6 +7,7 @@
 #include "count_text.h"
 #include "preview_pane.h"
 #include "schematic_geometry.h"
+#include "zvcore_variables.h"
 
 namespace zvarray {
 
@@ -15,11 +16,15 @@ namespace {
 constexpr COLORREF kCircleColor = RGB(196, 196, 196);
 constexpr COLORREF kCenterMarkColor = RGB(0, 0, 0);
 constexpr double kFullTurn = 2 * std::numbers::pi;
+// The circle keeps this many item widths from each side of the client.
+constexpr int kCircleInsetItems = 2;
+// The centre mark's arms reach this far from the centre each way.
+constexpr int kCenterMarkArm = 3;
 
-// The client less twice the item width all round, then made square with the height as its
-// side, centred across. A tall pane gives a square wider than the pane.
+// The client less the item widths all round, then made square with the height as its side,
+// centred across. A tall pane gives a square wider than the pane.
 void squareForCircle(CRect& r, int itemWidth) {
-  r.InflateRect(-2 * itemWidth, -2 * itemWidth);
+  r.InflateRect(-kCircleInsetItems * itemWidth, -kCircleInsetItems * itemWidth);
   const int width = r.Width();
   const int height = r.Height();
   r.right = r.left + height;
@@ -39,9 +44,7 @@ void drawCircle(CDC& dc, const CRect& square) {
 
 void CPreviewWnd::DrawPolarSchematic(CDC& dc, CRect& client) {
   CRgn clip;
-  if (!clip.CreateRectRgn(client.left + 2, client.top + 2, client.right - 4, client.bottom - 4))
-    return;
-  dc.SelectClipRgn(&clip);
+  if (!clipToCard(dc, clip, client)) return;
   squareForCircle(client, itemWidth);
   drawCircle(dc, client);
   const int radius = client.Width() / 2;
@@ -55,10 +58,11 @@ void CPreviewWnd::DrawCenterMark(CDC& dc, int x, int y) {
   CPen pen(PS_SOLID, 1, kCenterMarkColor);
   if (!pen.GetSafeHandle()) return;
   CPen* previous = dc.SelectObject(&pen);
-  dc.MoveTo(x - 3, y);
-  dc.LineTo(x + 4, y);
-  dc.MoveTo(x, y - 3);
-  dc.LineTo(x, y + 4);
+  // LineTo stops short of its end point, hence the one more pixel.
+  dc.MoveTo(x - kCenterMarkArm, y);
+  dc.LineTo(x + kCenterMarkArm + 1, y);
+  dc.MoveTo(x, y - kCenterMarkArm);
+  dc.LineTo(x, y + kCenterMarkArm + 1);
   dc.SelectObject(previous);
 }
 
@@ -100,7 +104,7 @@ double CPreviewWnd::ItemStep(int count) const {
     // The angle between items sets the spacing, the fill's sign the direction.
     step = fillAngle < 0 ? -itemAngle : itemAngle;
   }
-  return angleDirection == 1 ? -step : step;
+  return angleDirection == ZV_ANGDIR_CLOCKWISE ? -step : step;
 }
 
 POINT CPreviewWnd::ItemTopLeft(int dx, int dy, int cx, int cy) const {

@@ -5,6 +5,7 @@
 
 #include "remembered_settings.h"
 #include "schematic_geometry.h"
+#include "zvcore_variables.h"
 
 namespace zvarray {
 
@@ -19,6 +20,24 @@ constexpr int kMaxDrawnCells = 20;
 // Every box is this size whatever the pane's size; only its place scales.
 constexpr int kBoxWidth = 10;
 constexpr int kBoxHeight = 5;
+// The pixel sizes follow the client width: a cell is a twelfth of it, a polar item an
+// eighth, each half as high as it is wide.
+constexpr int kCellsAcross = 12;
+constexpr int kItemsAcross = 8;
+constexpr int kWidthPerHeight = 2;
+// Grid steps: a cell and this gap, across and up.
+constexpr int kColumnGap = 2;
+constexpr int kRowGap = 5;
+// The source box's bottom edge lies this far below half a cell under the centre.
+constexpr int kSourceBelowCell = 1;
+// The axes stop this far short of each side of the client.
+constexpr int kAxisMargin = 10;
+// The card's shadow: a line this wide, starting this far below the top and ending this far
+// left of the right side; the black frame is one pixel inside it at the left and bottom.
+constexpr int kShadowWidth = 2;
+constexpr int kShadowTopGap = 3;
+constexpr int kShadowRightGap = 4;
+constexpr int kFrameInset = 1;
 
 // The box whose bottom-left corner is at corner.
 void frameBox(CDC& dc, POINT corner, CBrush& brush) {
@@ -54,12 +73,12 @@ void DrawAxes(CDC& dc, int cx, int cy, int width, int height) {
 
 // The heavier left and bottom edge of the card.
 void drawCardShadow(CDC& dc, const CRect& client) {
-  CPen pen(PS_SOLID, 2, kBlack);
+  CPen pen(PS_SOLID, kShadowWidth, kBlack);
   if (!pen.GetSafeHandle()) return;
   CPen* previous = dc.SelectObject(&pen);
-  dc.MoveTo(client.left, client.top + 3);
+  dc.MoveTo(client.left, client.top + kShadowTopGap);
   dc.LineTo(client.left, client.bottom);
-  dc.LineTo(client.right - 4, client.bottom);
+  dc.LineTo(client.right - kShadowRightGap, client.bottom);
   dc.SelectObject(previous);
 }
 
@@ -72,16 +91,16 @@ BEGIN_MESSAGE_MAP(CPreviewWnd, CButton)
   ON_WM_SIZE()
 END_MESSAGE_MAP()
 
-CPreviewWnd::CPreviewWnd() : polarMode(RememberedSettings.arrayType != 0 ? 1 : 0) {}
+CPreviewWnd::CPreviewWnd() : polarMode(RememberedSettings.arrayType != kRectangularArray ? 1 : 0) {}
 
 void CPreviewWnd::UpdateSizes() {
   CRect client;
   GetClientRect(&client);
   const int width = client.right - client.left;
-  cellWidth = width / 12;
-  cellHeight = cellWidth / 2;
-  itemWidth = width / 8;
-  itemHeight = itemWidth / 2;
+  cellWidth = width / kCellsAcross;
+  cellHeight = cellWidth / kWidthPerHeight;
+  itemWidth = width / kItemsAcross;
+  itemHeight = itemWidth / kWidthPerHeight;
 }
 
 void CPreviewWnd::SetPolarValues(const ArraySettings& settings) {
@@ -113,11 +132,11 @@ BOOL CPreviewWnd::OnEraseBkgnd(CDC* dc) {
   GetClientRect(&card);
   FillAroundCard(*dc, card);
   drawCardShadow(*dc, card);
-  card.left += 1;
-  card.bottom -= 1;
+  card.left += kFrameInset;
+  card.bottom -= kFrameInset;
   CBrush edge(kBlack);
   dc->FrameRect(card, &edge);
-  card.InflateRect(-1, -1);
+  card.InflateRect(-kFrameInset, -kFrameInset);
   CBrush inside(kWhite);
   dc->FillRect(card, &inside);
   return TRUE;
@@ -146,16 +165,14 @@ void CPreviewWnd::FillAroundCard(CDC& dc, const CRect& client) {
 
 void CPreviewWnd::DrawRectangularSchematic(CDC& dc, const CRect& client) {
   CRgn clip;
-  if (!clip.CreateRectRgn(client.left + 2, client.top + 2, client.right - 4, client.bottom - 4))
-    return;
-  dc.SelectClipRgn(&clip);
+  if (!clipToCard(dc, clip, client)) return;
   const int width = client.right - client.left;
   const int height = client.bottom - client.top;
   const int cx = client.left + width / 2;
   const int cy = client.top + height / 2;
-  DrawAxes(dc, cx, cy, width - 20, height - 20);
+  DrawAxes(dc, cx, cy, width - 2 * kAxisMargin, height - 2 * kAxisMargin);
   // The selection itself; the grid grows from its bottom-left corner.
-  const POINT source{cx - cellWidth / 2, cy + cellHeight / 2 + 1};
+  const POINT source{cx - cellWidth / 2, cy + cellHeight / 2 + kSourceBelowCell};
   CBrush sourceBrush(kBlack);
   frameBox(dc, source, sourceBrush);
   if (isNearZero(columnOffset) && isNearZero(rowOffset)) return;
@@ -165,7 +182,8 @@ void CPreviewWnd::DrawRectangularSchematic(CDC& dc, const CRect& client) {
 
 void CPreviewWnd::DrawCopies(CDC& dc, POINT source) {
   CBrush brush(kGridCopyColor);
-  const double turn = angleDirection == 0 ? angleBase + arrayAngle : angleBase - arrayAngle;
+  const double turn = angleDirection == ZV_ANGDIR_COUNTERCLOCKWISE ? angleBase + arrayAngle
+                                                                   : angleBase - arrayAngle;
   const int drawnRows = std::min(rows, kMaxDrawnCells);
   const int drawnColumns = std::min(columns, kMaxDrawnCells);
   for (int row = 0; row < drawnRows; ++row) {
@@ -177,8 +195,8 @@ void CPreviewWnd::DrawCopies(CDC& dc, POINT source) {
 
 std::optional<POINT> CPreviewWnd::CopyCorner(int row, int column, POINT source, double turn) const {
   if (row == 0 && column == 0) return std::nullopt;
-  const auto dx = stepAlong(columnOffset, column, row, cellWidth + 2);
-  const auto dy = stepAlong(rowOffset, row, column, cellHeight + 5);
+  const auto dx = stepAlong(columnOffset, column, row, cellWidth + kColumnGap);
+  const auto dy = stepAlong(rowOffset, row, column, cellHeight + kRowGap);
   if (!dx || !dy) return std::nullopt;
   const POINT corner{source.x + *dx, source.y - *dy};
   if (isNearZero(turn)) return corner;

@@ -1,11 +1,26 @@
-// Pixel arithmetic of the preview pane's schematics: the zero test, rounding and the turn.
+// Pixel arithmetic of the preview pane's schematics: the clip, the zero test, rounding and
+// the turn.
 #pragma once
 
-#include <windows.h>
+#include "afxwin.h"
 
 #include <cmath>
 
 namespace zvarray {
+
+// Both schematics are clipped to the card inside its edges: its black frame and, at the
+// right and bottom, the heavier shadow line as well.
+constexpr int kClipInsetLeftTop = 2;
+constexpr int kClipInsetRightBottom = 4;
+
+inline bool clipToCard(CDC& dc, CRgn& clip, const CRect& client) {
+  if (!clip.CreateRectRgn(client.left + kClipInsetLeftTop, client.top + kClipInsetLeftTop,
+                          client.right - kClipInsetRightBottom,
+                          client.bottom - kClipInsetRightBottom))
+    return false;
+  dc.SelectClipRgn(&clip);
+  return true;
+}
 
 // Array values this close to zero count as zero; both bounds are strict.
 inline bool isNearZero(double value) { return value > -1e-6 && value < 1e-6; }

@@ -10,6 +10,7 @@
 #include "turn_reduction.h"
 #include "zvdb_units.h"
 #include "zvcore_variables.h"
+#include "zvmodule_folder.h"
 
 namespace zvarray {
 
@@ -20,6 +21,7 @@ namespace {
 typedef void (*AngleFormatter)(int, wchar_t*, unsigned long long, const double*, bool,
                                unsigned int);
 
+constexpr const wchar_t* kDatabaseLibraryName = L"zvdb21.dll";
 constexpr const char* kFormatterExport = "?qformat@@YAXHPEA_W_KPEBN_NI@Z";
 constexpr double kTurnTolerance = 1e-6;
 constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
@@ -29,14 +31,11 @@ AngleFormatter cachedFormatter = nullptr;
 // The host's database library: the copy the process already has, else the one in the
 // application's folder, never one found through the search path.
 HMODULE hostDatabaseLibrary() {
-  if (HMODULE loaded = GetModuleHandleW(L"zvdb21.dll")) return loaded;
-  wchar_t path[MAX_PATH];
-  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) return nullptr;
-  wchar_t* folderEnd = std::wcsrchr(path, L'\\');
-  if (!folderEnd || (folderEnd - path) + 12 >= MAX_PATH) return nullptr;
-  std::wcscpy(folderEnd + 1, L"zvdb21.dll");
-  return LoadLibraryExW(path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+  if (HMODULE loaded = GetModuleHandleW(kDatabaseLibraryName)) return loaded;
+  const std::wstring folder = zvModuleFolder(nullptr);
+  if (folder.empty()) return nullptr;
+  return LoadLibraryExW((folder + kDatabaseLibraryName).c_str(), nullptr,
+                        LOAD_WITH_ALTERED_SEARCH_PATH);
 }
 
 AngleFormatter angleFormatter() {
@@ -108,7 +107,7 @@ void showFullTurn(wchar_t (&buffer)[kValueTextSize], double angle) {
 
 void setDistanceText(CWnd* edit, double distance) {
   wchar_t buffer[kValueTextSize] = L"";
-  if (zvdbRToS(distance, -1, -1, buffer, kValueTextSize) != 5100)
+  if (zvdbRToS(distance, -1, -1, buffer, kValueTextSize) != ZV_NORMAL)
     writeFallbackDistance(buffer, distance);
   writeEditText(edit, buffer);
 }
@@ -135,7 +134,7 @@ int getAngleFromText(CWnd* edit, double* angle, int fullTurnIsZero) {
   double scratch = 0.0;
   double absolute = 0.0;
   if (!getang(text, 0, &scratch, &absolute, nullptr)) return 0;
-  const double sense = ShareZVSysVar::getANGDIR() != 0 ? -1.0 : 1.0;
+  const double sense = ShareZVSysVar::getANGDIR() != ZV_ANGDIR_COUNTERCLOCKWISE ? -1.0 : 1.0;
   const double relative = (absolute - ShareZVSysVar::getANGBASE()) * sense;
   const bool negative = relative < 0.0;
   double r = reduceToOneTurn(std::fabs(relative));

@@ -6,7 +6,8 @@
 
 namespace zvengine {
 
-// The most rows, columns or polar items an array may have.
+// The fewest and the most rows or columns, and the most polar items, an array may have.
+constexpr int kMinArrayCount = 1;
 constexpr int kMaxArrayCount = 32767;
 
 struct RectangularLayout {

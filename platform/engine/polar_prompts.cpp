@@ -38,8 +38,8 @@ int askItemCount(std::optional<int>& items) {
     if (isEmptyResponse(response)) return L"";
     const std::optional<long long> count = typedCount(responseText(response));
     if (!count || *count < kMinPolarItems || *count > kMaxArrayCount) {
-      return L"Requires a number of items from 2 to 32767, or Enter to give the angle "
-             L"between items.";
+      return L"Requires a number of items from " + std::to_wstring(kMinPolarItems) + L" to " +
+             std::to_wstring(kMaxArrayCount) + L", or Enter to give the angle between items.";
     }
     items = static_cast<int>(*count);
     return tooManyObjectsRefusal(*count);
@@ -49,7 +49,7 @@ int askItemCount(std::optional<int>& items) {
 
 // Signed, as typed: positive in the ANGDIR sense. Enter fills a full turn.
 int askFillAngle(double& fill) {
-  const wchar_t* prompt = ShareZVSysVar::getANGDIR() == 1
+  const wchar_t* prompt = ShareZVSysVar::getANGDIR() == ZV_ANGDIR_CLOCKWISE
                               ? L"Specify the angle to fill (+=cw, -=ccw) <full circle>: "
                               : L"Specify the angle to fill (+=ccw, -=cw) <full circle>: ";
   return readJudgedResponse(prompt, [&fill](const ZvInputEvent& response) -> std::wstring {
@@ -76,7 +76,10 @@ int askItemAngle(double fill, PolarLayout& layout) {
     if (*angle == 0.0) return L"The angle between items must not be zero.";
     const int items = itemCountForItemAngle(fill, *angle);
     if (items < kMinPolarItems) return L"The angle between items leaves room for only one item.";
-    if (items > kMaxArrayCount) return L"The angle between items makes more than 32767 items.";
+    if (items > kMaxArrayCount) {
+      return L"The angle between items makes more than " + std::to_wstring(kMaxArrayCount) +
+             L" items.";
+    }
     layout.items = items;
     layout.step = stepForItemAngle(fill, *angle);
     return tooManyObjectsRefusal(items);
@@ -113,7 +116,7 @@ int askPolarLayout(const ZvGePoint3d& defaultBasePoint, PolarLayout& layout) {
     return code;
   }
   // The user's angles run in the ANGDIR sense; the layout turns counter-clockwise.
-  if (ShareZVSysVar::getANGDIR() == 1) layout.step = -layout.step;
+  if (ShareZVSysVar::getANGDIR() == ZV_ANGDIR_CLOCKWISE) layout.step = -layout.step;
   return askRotation(layout.rotateItems);
 }
 

@@ -2,6 +2,7 @@
 #include "rectangular_prompts.h"
 #include <cmath>
 #include <optional>
+#include <string>
 #include "array_copies.h"
 #include "response_reader.h"
 #include "typed_values.h"
@@ -12,15 +13,16 @@ namespace zvengine {
 
 namespace {
 
-// 1 to kMaxArrayCount; Enter keeps one.
+// kMinArrayCount to kMaxArrayCount; Enter keeps one.
 std::wstring judgeCount(const ZvInputEvent& response, int& count) {
   if (isEmptyResponse(response)) {
     count = 1;
     return L"";
   }
   const std::optional<long long> typed = typedCount(responseText(response));
-  if (!typed || *typed < 1 || *typed > kMaxArrayCount) {
-    return L"Requires a whole number from 1 to 32767.";
+  if (!typed || *typed < kMinArrayCount || *typed > kMaxArrayCount) {
+    return L"Requires a whole number from " + std::to_wstring(kMinArrayCount) + L" to " +
+           std::to_wstring(kMaxArrayCount) + L".";
   }
   count = static_cast<int>(*typed);
   return L"";

@@ -2,6 +2,7 @@
 #include "pack_path.h"
 #include <windows.h>
 #include <cwctype>
+#include "zvmodule_folder.h"
 
 namespace {
 bool isFullPath(const std::wstring& path) {
@@ -10,20 +11,6 @@ bool isFullPath(const std::wstring& path) {
   bool unc = path.size() > 1 && (path[0] == L'\\' || path[0] == L'/') &&
              (path[1] == L'\\' || path[1] == L'/');
   return drive || unc;
-}
-
-std::wstring applicationFolder() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    DWORD length = ::GetModuleFileNameW(nullptr, path.data(), (DWORD)path.size());
-    if (length == 0) return std::wstring();
-    if (length < path.size()) {
-      path.resize(length);
-      break;
-    }
-    path.resize(path.size() * 2);
-  }
-  return path.substr(0, path.find_last_of(L"\\/") + 1);
 }
 
 bool leavesItsFolder(const std::wstring& relative) {
@@ -58,6 +45,6 @@ bool resolvePackPath(const wchar_t* packPath, std::wstring& file, std::wstring& 
   }
   for (wchar_t& ch : relative)
     if (ch == L'/') ch = L'\\';
-  file = applicationFolder() + relative;
+  file = zvModuleFolder(nullptr) + relative;
   return true;
 }

@@ -47,7 +47,7 @@ class RememberedOnCloseTest : public zvtest::ModuleHostTest {
 
 TEST_F(RememberedOnCloseTest, CancelForgetsOnlyTheCentre) {
   zvarray::RememberedValues before;
-  before.arrayType = 1;
+  before.arrayType = zvarray::kPolarArray;
   before.rows = 7;
   before.columnOffset = -3.5;
   before.absoluteArrayAngle = 0.25;

@@ -7,15 +7,11 @@
 #include <string>
 
 #include "resource_library.h"
+#include "zvtest/test_folder.h"
 
 namespace {
 
-std::wstring applicationFile(const wchar_t* name) {
-  wchar_t path[MAX_PATH];
-  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder(path, length);
-  return folder.substr(0, folder.find_last_of(L"\\/") + 1) + name;
-}
+std::wstring applicationFile(const wchar_t* name) { return zvtest::applicationFolder() + name; }
 
 // Moves the library aside and always puts it back.
 class LibraryMovedAside {

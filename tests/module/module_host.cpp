@@ -6,6 +6,7 @@
 #include "zvcore_rx.h"
 #include "zvdb_services.h"
 #include "zvtest/controls.h"
+#include "zvtest/window_class.h"
 
 // The module finds the toolbar entry in the process's executable, as in the application.
 extern "C" __declspec(dllexport) int ToolbarPlgComm(int command, int state, void* data) {
@@ -21,12 +22,7 @@ LRESULT CALLBACK mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 }
 
 HWND createMainWindow() {
-  WNDCLASSW windowClass = {};
-  windowClass.lpfnWndProc = mainWindowProc;
-  windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.lpszClassName = L"ZvTestMainWindow";
-  windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-  RegisterClassW(&windowClass);
+  registerWindowClass(L"ZvTestMainWindow", mainWindowProc);
   HWND window = CreateWindowExW(0, L"ZvTestMainWindow", L"Test host", WS_OVERLAPPEDWINDOW, 40, 40,
                                 900, 700, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   ShowWindow(window, SW_SHOW);
@@ -35,13 +31,6 @@ HWND createMainWindow() {
 }
 
 }  // namespace
-
-std::wstring applicationFolder() {
-  wchar_t path[MAX_PATH];
-  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder(path, length);
-  return folder.substr(0, folder.find_last_of(L"\\/") + 1);
-}
 
 std::wstring descendantTexts(HWND window) {
   std::wstring texts;

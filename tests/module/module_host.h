@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "zvtest/test_folder.h"
+
 namespace zvtest {
 
 class ModuleHostTest : public ::testing::Test {
@@ -24,9 +26,6 @@ class ModuleHostTest : public ::testing::Test {
  private:
   HWND mainWindow_ = nullptr;
 };
-
-// The folder of the test executable, with a trailing separator.
-std::wstring applicationFolder();
 
 // The texts of every window inside window, one a line, in z-order.
 std::wstring descendantTexts(HWND window);

@@ -3,24 +3,13 @@
 
 #include <stdexcept>
 
+#include "zvtest/window_class.h"
+
 namespace preview_test {
-
-namespace {
-
-void registerHostClass(const wchar_t* className, WNDPROC procedure) {
-  WNDCLASSW type = {};
-  type.lpfnWndProc = procedure;
-  type.hInstance = GetModuleHandleW(nullptr);
-  type.lpszClassName = className;
-  type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  RegisterClassW(&type);  // fails harmlessly once the class exists
-}
-
-}  // namespace
 
 HWND createHostWindow(const wchar_t* className, WNDPROC procedure, const wchar_t* caption,
                       SIZE control, void* owner) {
-  registerHostClass(className, procedure);
+  zvtest::registerWindowClass(className, procedure);
   HWND window = CreateWindowExW(0, className, caption, WS_POPUP | WS_CLIPCHILDREN, 40, 40,
                                 control.cx + 2 * kHostMargin, control.cy + 2 * kHostMargin, nullptr,
                                 nullptr, GetModuleHandleW(nullptr), owner);

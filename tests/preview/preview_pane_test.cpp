@@ -248,7 +248,7 @@ TEST_F(PaneConstruction, StartsInTheRememberedArrayType) {
     int rememberedType;
     int polarMode;
   };
-  for (Case c : {Case{0, 0}, Case{1, 1}, Case{7, 1}}) {
+  for (Case c : {Case{zvarray::kRectangularArray, 0}, Case{zvarray::kPolarArray, 1}, Case{7, 1}}) {
     zvarray::RememberedSettings.arrayType = c.rememberedType;
     CPreviewWnd pane;
     EXPECT_EQ(pane.polarMode, c.polarMode) << "remembered type " << c.rememberedType;

@@ -9,6 +9,7 @@
 #include "value_text.h"
 #include "zvcore_host.h"
 #include "zvcore_variables.h"
+#include "zvtest/window_class.h"
 
 namespace {
 
@@ -25,11 +26,7 @@ LRESULT CALLBACK pageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 HWND createPage() {
-  WNDCLASSW windowClass = {};
-  windowClass.lpfnWndProc = pageProc;
-  windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.lpszClassName = L"ZvValueTextPage";
-  RegisterClassW(&windowClass);
+  zvtest::registerWindowClass(L"ZvValueTextPage", pageProc);
   return CreateWindowExW(0, L"ZvValueTextPage", L"", WS_POPUP, 0, 0, 300, 100, nullptr, nullptr,
                          GetModuleHandleW(nullptr), nullptr);
 }

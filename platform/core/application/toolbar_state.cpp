@@ -10,13 +10,12 @@ int state = ZV_TOOLBAR_HIDDEN;
 std::vector<ZvToolbarCall> calls;
 ZvToolbarListener listener = nullptr;
 
-constexpr int kShowOrHide = 2;
-
 }  // namespace
 
 int zvcoreRecordToolbarCall(int command, int newState, void* data) {
   calls.push_back(ZvToolbarCall{command, newState, data});
-  if (command != kShowOrHide || (newState != ZV_TOOLBAR_SHOWN && newState != ZV_TOOLBAR_HIDDEN))
+  if (command != ZV_TOOLBAR_SHOW_OR_HIDE ||
+      (newState != ZV_TOOLBAR_SHOWN && newState != ZV_TOOLBAR_HIDDEN))
     return 0;
   state = newState;
   if (listener) listener(state);

@@ -66,7 +66,7 @@ int secondPoint(const double first[3], double second[3]) {
 // in the ANGDIR sense, in [0, 2pi).
 double userAngle(double absolute) {
   double angle = absolute - ShareZVSysVar::getANGBASE();
-  if (ShareZVSysVar::getANGDIR() == 1) angle = -angle;
+  if (ShareZVSysVar::getANGDIR() == ZV_ANGDIR_CLOCKWISE) angle = -angle;
   angle = std::fmod(angle, kTwoPi);
   if (angle < 0) angle += kTwoPi;
   return angle >= kTwoPi ? 0.0 : angle;

@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <vector>
 #include "zvcore_host.h"
+#include "zvmodule_folder.h"
 
 namespace zvcore {
 
@@ -27,17 +28,9 @@ std::wstring fullPath(const std::wstring& path) {
 }  // namespace
 
 std::wstring applicationFolder() {
-  std::vector<wchar_t> buffer(MAX_PATH);
-  for (;;) {
-    const DWORD length =
-        GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-    if (!zvcoreCheckWin32(length != 0, "GetModuleFileNameW", __FILE__, __LINE__)) return L".";
-    if (length < buffer.size()) {
-      std::wstring path(buffer.data(), length);
-      return path.substr(0, path.find_last_of(L"\\/"));
-    }
-    buffer.resize(buffer.size() * 2);
-  }
+  const std::wstring folder = zvModuleFolder(nullptr);
+  if (!zvcoreCheckWin32(!folder.empty(), "GetModuleFileNameW", __FILE__, __LINE__)) return L".";
+  return folder.substr(0, folder.size() - 1);  // without its final backslash
 }
 
 std::wstring resolveModulePath(const std::wstring& name) {

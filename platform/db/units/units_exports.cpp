@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr int kNormal = 5100;
-constexpr int kError = -5001;
-
 // Copies the text with its terminator when it fits. Otherwise the buffer gets an empty
 // text, so that a caller who ignores the result never shows stale or unterminated text.
 bool copyToBuffer(const std::optional<std::wstring>& text, wchar_t* buf, size_t size) {
@@ -37,15 +34,15 @@ int zvdbRToS(double value, int unit, int prec, wchar_t* buf, size_t size) {
   const zvdb::DrawingHeader& header = zvdbWorkingHeader();
   const auto text = zvdb::units::formatDistance(value, settingOrCurrent(unit, header.lunits),
                                                 settingOrCurrent(prec, header.luprec));
-  return copyToBuffer(text, buf, size) ? kNormal : kError;
+  return copyToBuffer(text, buf, size) ? ZV_NORMAL : ZV_ERROR;
 }
 
 int zvdbDisToF(const wchar_t* text, int unit, double* out) {
-  if (text == nullptr || out == nullptr) return kError;
+  if (text == nullptr || out == nullptr) return ZV_ERROR;
   const auto distance = zvdb::units::parseDistance(text, unit);
-  if (!distance) return kError;
+  if (!distance) return ZV_ERROR;
   *out = *distance;
-  return kNormal;
+  return ZV_NORMAL;
 }
 
 bool getang(const wchar_t* text, int, double* typed, double* out, void*) {

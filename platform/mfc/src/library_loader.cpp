@@ -3,6 +3,7 @@
 #include "afx_module.h"
 #include "afx_problem.h"
 #include "afx_string.h"
+#include "zvmodule_folder.h"
 #include <string>
 
 namespace {
@@ -18,18 +19,7 @@ std::wstring folderOfModuleAt(const void* address) {
           GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
           (LPCWSTR)address, &module))
     module = ::GetModuleHandleW(nullptr);
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    DWORD length = ::GetModuleFileNameW(module, path.data(), (DWORD)path.size());
-    if (length == 0) return std::wstring();
-    if (length < path.size()) {
-      path.resize(length);
-      break;
-    }
-    path.resize(path.size() * 2);
-  }
-  size_t slash = path.find_last_of(L"\\/");
-  return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
+  return zvModuleFolder(module);
 }
 
 HINSTANCE loadResolved(const wchar_t* name, const void* caller, DWORD flags) {

@@ -7,11 +7,14 @@
 #include <sstream>
 
 #include "afx_app.h"
+#include "array_command_builder.h"
+#include "too_many_objects_check.h"
 #include "zvcore_documents.h"
 #include "zvcore_host.h"
 #include "zvcore_rx.h"
 #include "zvcore_selection.h"
 #include "zvtest/driver.h"
+#include "zvtest/test_folder.h"
 
 namespace buildertest {
 
@@ -155,12 +158,8 @@ std::wstring selectionResponse(const long long set[2]) {
 }
 
 std::wstring resourceText(UINT id, const std::vector<int>& numbers) {
-  wchar_t path[MAX_PATH];
-  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder(path, length);
-  folder.erase(folder.find_last_of(L"\\/") + 1);
   static HMODULE library =
-      LoadLibraryExW((folder + L"ZvArrayRes.dll").c_str(), nullptr,
+      LoadLibraryExW((zvtest::applicationFolder() + L"ZvArrayRes.dll").c_str(), nullptr,
                      LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
   const wchar_t* resource = nullptr;
   const int size = LoadStringW(library, id, reinterpret_cast<LPWSTR>(&resource), 0);
@@ -236,11 +235,11 @@ int CommandBuilderTest::runWithDriver(const std::function<void()>& script,
 }
 
 int CommandBuilderTest::runArrayCommand(const std::function<void()>& script) {
-  return runWithDriver(script, [this] { return settings.runArrayCommand(); });
+  return runWithDriver(script, [this] { return zvarray::runArrayCommand(settings); });
 }
 
 int CommandBuilderTest::checkTooManyObjects(const std::function<void()>& script) {
-  return runWithDriver(script, [this] { return settings.checkTooManyObjects(); });
+  return runWithDriver(script, [this] { return zvarray::checkTooManyObjects(settings); });
 }
 
 std::vector<Shape> CommandBuilderTest::drawingShapes() { return shapesOf(drawing().entityIds()); }
@@ -258,7 +257,7 @@ std::vector<Shape> CommandBuilderTest::shapesOf(const std::vector<ZvDbObjectId>&
 }
 
 void CommandBuilderTest::takeFullTurnOfFour(const ZvGePoint3d& center) {
-  settings.arrayType = 1;
+  settings.arrayType = zvarray::kPolarArray;
   settings.centerX = center.x;
   settings.centerY = center.y;
   settings.useDefaultBasePoint = 1;

@@ -31,9 +31,9 @@ void PrintTo(const RectangularRow& row, std::ostream* out) { *out << row.name; }
 
 // clang-format off
 const RectangularRow kRectangularRows[] = {
-    {"OneRowPassesOnlyTheColumnDistance", 0, 1, 4, 7.0, -5.0, 0, 0.1, 0.5,
+    {"OneRowPassesOnlyTheColumnDistance", zvarray::kRectangularArray, 1, 4, 7.0, -5.0, 0, 0.1, 0.5,
      {L"_R", L"1", L"4", L"-5.0000000000000000"}, 0.6},
-    {"OneColumnPassesOnlyTheRowDistanceClockwise", 0, 4, 1, 2.5, 9.0, 1, 0.1, 0.5,
+    {"OneColumnPassesOnlyTheRowDistanceClockwise", zvarray::kRectangularArray, 4, 1, 2.5, 9.0, 1, 0.1, 0.5,
      {L"_R", L"4", L"1", L"2.5000000000000000"}, -0.4},
     {"AnyTypeButPolarPassesBothDistances", 2, 3, 2, -1.5, 3.25, 0, 0.0, 0.3,
      {L"_R", L"3", L"2", L"-1.5000000000000000", L"3.2500000000000000"}, 0.3},

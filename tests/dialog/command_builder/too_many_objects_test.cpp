@@ -24,11 +24,11 @@ void PrintTo(const TooManyRow& row, std::ostream* out) { *out << row.name; }
 // Three objects are selected in every row: a count that multiplied by them would exceed
 // the limit where the item count alone does not, and show 180000 where it does.
 const TooManyRow kTooManyRows[] = {
-    {"RectangularWithinTheLimit", 0, 200, 300, 4, 100000, 0, 0},
-    {"RectangularOverTheLimit", 0, 200, 300, 4, 50000, 1, 60000},
+    {"RectangularWithinTheLimit", zvarray::kRectangularArray, 200, 300, 4, 100000, 0, 0},
+    {"RectangularOverTheLimit", zvarray::kRectangularArray, 200, 300, 4, 50000, 1, 60000},
     {"AnyTypeButPolarCountsRowsTimesColumns", 2, 200, 300, 4, 50000, 1, 60000},
-    {"PolarCountsItsItems", 1, 1, 1, 60000, 50000, 1, 60000},
-    {"PolarIgnoresRowsAndColumns", 1, 200, 300, 4, 50000, 0, 0},
+    {"PolarCountsItsItems", zvarray::kPolarArray, 1, 1, 60000, 50000, 1, 60000},
+    {"PolarIgnoresRowsAndColumns", zvarray::kPolarArray, 200, 300, 4, 50000, 0, 0},
 };
 
 class TooManyObjects : public CommandBuilderTest,

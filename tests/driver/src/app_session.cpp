@@ -36,24 +36,11 @@ std::string tailOf(const std::wstring& text) {
 }  // namespace
 
 AppSession::AppSession(const std::wstring& application, const std::wstring& arguments,
-                       Timeout timeout) {
-  std::wstring commandLine = L"\"" + application + L"\" " + arguments;
-  STARTUPINFOW startup{};
-  startup.cb = sizeof(startup);
-  PROCESS_INFORMATION info{};
-  const std::wstring folder = folderOf(application);
-  ZVTEST_CHECK(CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
-                              nullptr, folder.c_str(), &startup, &info));
-  CloseHandle(info.hThread);
-  process_ = info.hProcess;
-  processId_ = info.dwProcessId;
-  main_ = waitForWindow(WindowQuery().process(processId_).className(L"ZvCadMainWindow"), timeout);
+                       Timeout timeout)
+    : process_(application, arguments, folderOf(application)) {
+  ZVTEST_CHECK(process_.started());
+  main_ = waitForWindow(WindowQuery().process(processId()).className(L"ZvCadMainWindow"), timeout);
   bringToForeground(main_);
-}
-
-AppSession::~AppSession() {
-  if (WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) TerminateProcess(process_, 99);
-  CloseHandle(process_);
 }
 
 HWND AppSession::view() const { return GetDlgItem(main_, kViewId); }
@@ -86,14 +73,12 @@ void AppSession::waitForPrompt(const std::wstring& text, size_t since, Timeout t
 }
 
 HWND AppSession::waitForDialog(const std::wstring& caption, Timeout timeout) const {
-  return waitForWindow(WindowQuery().process(processId_).className(L"#32770").caption(caption),
+  return waitForWindow(WindowQuery().process(processId()).className(L"#32770").caption(caption),
                        timeout);
 }
 
 bool AppSession::waitForExit(Timeout timeout, DWORD& exitCode) const {
-  if (WaitForSingleObject(process_, static_cast<DWORD>(timeout.count())) != WAIT_OBJECT_0)
-    return false;
-  return GetExitCodeProcess(process_, &exitCode) != 0;
+  return process_.waitForExit(static_cast<DWORD>(timeout.count()), exitCode);
 }
 
 std::wstring windowsPath(const std::wstring& path) {

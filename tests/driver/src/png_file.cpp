@@ -4,6 +4,7 @@
 #include <wincodec.h>
 
 #include "zvtest/driver_error.h"
+#include "zvtest/test_folder.h"
 
 namespace zvtest {
 namespace {
@@ -99,10 +100,7 @@ Image readPng(const std::filesystem::path& file) {
 }
 
 std::filesystem::path testOutputFolder() {
-  wchar_t exe[MAX_PATH];
-  DWORD length = GetModuleFileNameW(nullptr, exe, MAX_PATH);
-  if (length == 0 || length == MAX_PATH) failWin32("GetModuleFileNameW", __FILE__, __LINE__);
-  std::filesystem::path folder = std::filesystem::path(exe).parent_path() / L"test-output";
+  std::filesystem::path folder = std::filesystem::path(applicationFolder()) / L"test-output";
   std::filesystem::create_directories(folder);
   return folder;
 }

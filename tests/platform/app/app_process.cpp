@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <fstream>
 #include <sstream>
+#include "zvtest/test_folder.h"
 #include "zvtest/wait.h"
+#include "zvtest/window_query.h"
 
 namespace {
 
@@ -16,36 +18,11 @@ bool copyInto(const std::wstring& folder, const std::wstring& file) {
   return CopyFileW(from.c_str(), to.c_str(), FALSE);
 }
 
-struct FindWindowOf {
-  DWORD processId;
-  const wchar_t* className;
-  const wchar_t* caption;  // null: any
-  HWND found;
-};
-
-BOOL CALLBACK findWindowOf(HWND window, LPARAM param) {
-  auto* find = reinterpret_cast<FindWindowOf*>(param);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  wchar_t cls[64];
-  GetClassNameW(window, cls, 64);
-  if (owner != find->processId || std::wstring(cls) != find->className || !IsWindowVisible(window))
-    return TRUE;
-  wchar_t caption[256] = L"";
-  // A window of another process: its caption comes with WM_GETTEXT.
-  SendMessageW(window, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(caption));
-  if (find->caption && std::wstring(caption) != find->caption) return TRUE;
-  find->found = window;
-  return FALSE;
-}
-
 }  // namespace
 
 std::wstring binFolder() {
-  wchar_t exe[MAX_PATH];
-  const DWORD length = GetModuleFileNameW(nullptr, exe, MAX_PATH);
-  std::wstring path(exe, length);
-  return path.substr(0, path.find_last_of(L'\\'));
+  const std::wstring folder = zvtest::applicationFolder();
+  return folder.substr(0, folder.size() - 1);
 }
 
 TempFolder makeAppFolder(const std::wstring& name, const std::vector<std::wstring>& extraFiles,
@@ -82,32 +59,8 @@ void writeFile(const std::wstring& path, const std::string& text) {
   file << text;
 }
 
-AppProcess::AppProcess(const std::wstring& folder, const std::wstring& arguments) {
-  std::wstring commandLine = L"\"" + folder + L"\\zvcad.exe\" " + arguments;
-  STARTUPINFOW startup{};
-  startup.cb = sizeof(startup);
-  PROCESS_INFORMATION info{};
-  if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                     folder.c_str(), &startup, &info)) {
-    CloseHandle(info.hThread);
-    process_ = info.hProcess;
-    processId_ = info.dwProcessId;
-  }
-}
-
-AppProcess::~AppProcess() {
-  if (!process_) return;
-  if (WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) {
-    TerminateProcess(process_, 99);
-    WaitForSingleObject(process_, 10000);
-  }
-  CloseHandle(process_);
-}
-
-bool AppProcess::waitForExit(DWORD milliseconds, DWORD& exitCode) {
-  if (!process_ || WaitForSingleObject(process_, milliseconds) != WAIT_OBJECT_0) return false;
-  return GetExitCodeProcess(process_, &exitCode) != 0;
-}
+AppProcess::AppProcess(const std::wstring& folder, const std::wstring& arguments)
+    : process_(folder + L"\\zvcad.exe", arguments, folder) {}
 
 HWND AppProcess::waitForMainWindow(DWORD milliseconds) {
   return waitForWindow(L"ZvCadMainWindow", nullptr, milliseconds);
@@ -115,11 +68,14 @@ HWND AppProcess::waitForMainWindow(DWORD milliseconds) {
 
 HWND AppProcess::waitForWindow(const wchar_t* className, const wchar_t* caption,
                                DWORD milliseconds) {
+  zvtest::WindowQuery query;
+  query.process(process_.processId()).className(className);
+  if (caption) query.caption(caption);
   const ULONGLONG end = GetTickCount64() + milliseconds;
   do {
-    FindWindowOf find{processId_, className, caption, nullptr};
-    EnumWindows(findWindowOf, reinterpret_cast<LPARAM>(&find));
-    if (find.found) return find.found;
+    for (HWND window : zvtest::topLevelWindows(process_.processId())) {
+      if (query.matches(window)) return window;
+    }
     Sleep(20);
   } while (GetTickCount64() < end);
   return nullptr;

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 #include "temp_folder.h"
+#include "zvtest/child_process.h"
 
-// The folder of the test executable, where zvcad.exe and its libraries are built.
+// The folder of the test executable, where zvcad.exe and its libraries are built, without
+// a final backslash, as TempFolder gives its folders.
 std::wstring binFolder();
 // A temporary folder holding a copy of zvcad.exe, its libraries and the given extra files
 // from the build folder, with a zvcad.startup of the given lines; removed with the object.
@@ -18,17 +20,16 @@ std::wstring sourceFile(const std::wstring& relative);
 std::string readFile(const std::wstring& path);
 void writeFile(const std::wstring& path, const std::string& text);
 
+// zvcad.exe of folder, run there; ended (and awaited, so that its folder can be removed) if
+// it still runs when the object goes.
 class AppProcess {
  public:
   AppProcess(const std::wstring& folder, const std::wstring& arguments);
-  // Ends the process if it still runs, and waits until it has gone, so that its folder
-  // can be removed.
-  ~AppProcess();
-  AppProcess(const AppProcess&) = delete;
-  AppProcess& operator=(const AppProcess&) = delete;
-  bool started() const { return process_ != nullptr; }
+  bool started() const { return process_.started(); }
   // True when it ended within the time; its exit code is then in exitCode.
-  bool waitForExit(DWORD milliseconds, DWORD& exitCode);
+  bool waitForExit(DWORD milliseconds, DWORD& exitCode) const {
+    return process_.waitForExit(milliseconds, exitCode);
+  }
   // Its main window, once it has one (null after the time).
   HWND waitForMainWindow(DWORD milliseconds);
   // Its first visible top-level window of this class (and caption, unless null), once it
@@ -36,8 +37,7 @@ class AppProcess {
   HWND waitForWindow(const wchar_t* className, const wchar_t* caption, DWORD milliseconds);
 
  private:
-  HANDLE process_ = nullptr;
-  DWORD processId_ = 0;
+  zvtest::ChildProcess process_;
 };
 
 // Runs zvcad.exe from folder with the arguments and --log, waits for it to end by itself

@@ -5,6 +5,7 @@
 #include <windows.h>
 #include "zvcore_api_version.h"
 #include "zvcore_commands.h"
+#include "zvcore_host.h"
 #include "zvcore_rx.h"
 #include "zvcore_variables.h"
 
@@ -25,7 +26,7 @@ void testCommand() {
   using ToolbarCall = int (*)(int, int, void*);
   auto toolbar = reinterpret_cast<ToolbarCall>(
       reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(nullptr), "ToolbarPlgComm")));
-  if (toolbar) toolbar(2, 0, nullptr);
+  if (toolbar) toolbar(ZV_TOOLBAR_SHOW_OR_HIDE, ZV_TOOLBAR_SHOWN, nullptr);
 }
 
 template <class Service>

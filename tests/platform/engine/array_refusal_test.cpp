@@ -1,6 +1,10 @@
 // Every refusal of -ARRAY ends the command with ZV_ERROR and a message and leaves the
 // drawing as it was; objects on locked layers are left out of an array of the others.
+#include <string>
+
+#include "array_layout.h"
 #include "engine_fixture.h"
+#include "polar_spacing.h"
 #include "zvcore_commands.h"
 #include "zvcore_journal.h"
 #include "zvcore_variables.h"
@@ -100,6 +104,37 @@ TEST_F(ArrayRefusal, PersonIsAskedAgainForACountWithinMaxarray) {
   EXPECT_EQ(user.left(), 0u);
   EXPECT_EQ(drawing().entityIds().size(), 8u);
   EXPECT_TRUE(commandLineShows(L"6 items, more than MAXARRAY allows (5)"));
+}
+
+// The range a count refusal names is the range the prompt takes: one past its end is
+// refused with that text, and the end itself is taken (the next prompt follows).
+TEST_F(ArrayRefusal, CountRefusalsNameTheLargestCountTaken) {
+  struct Case {
+    const wchar_t* type;
+    int fewest;
+    const wchar_t* nextPrompt;
+  };
+  const std::wstring largest = std::to_wstring(zvengine::kMaxArrayCount);
+  const std::wstring pastLargest = std::to_wstring(zvengine::kMaxArrayCount + 1);
+  for (const Case& c : {Case{L"_R", zvengine::kMinArrayCount, L"number of columns"},
+                        Case{L"_P", zvengine::kMinPolarItems, L"angle to fill"}}) {
+    SCOPED_TRACE(testing::Message() << c.type);
+    zvcoreResetHost();
+    ShareZVSysVar::setOSMODE(0);
+    ASSERT_TRUE(zvrxLoadModule(L"ZvArray.crx", true, false));
+    ListedInput user;
+    user.type(L"").type(c.type);
+    if (std::wstring(c.type) == L"_P") user.type(L"0,0");
+    user.type(pastLargest).type(largest).escape();
+    SelectionOf set({line, circle});
+    EXPECT_EQ(zvedCommandS(ZV_TYPE_TEXT, L"-ARRAY", ZV_TYPE_SELSET, set.name(), ZV_TYPE_END),
+              ZV_CANCEL);
+    EXPECT_TRUE(commandLineShows(L"from " + std::to_wstring(c.fewest) + L" to " + largest))
+        << testing::PrintToString(commandLine());
+    ASSERT_FALSE(user.prompts.empty());
+    EXPECT_NE(user.prompts.back().find(c.nextPrompt), std::wstring::npos)
+        << testing::PrintToString(user.prompts.back());
+  }
 }
 
 // 32767 x 32767 items are within the largest MAXARRAY, but not within any memory.

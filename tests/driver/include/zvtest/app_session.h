@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "zvtest/child_process.h"
 #include "zvtest/wait.h"
 
 namespace zvtest {
@@ -15,11 +16,11 @@ class AppSession {
   // window, which it then brings to the foreground.
   AppSession(const std::wstring& application, const std::wstring& arguments,
              Timeout timeout = Timeout{20000});
-  ~AppSession();  // ends the process if it still runs
+  ~AppSession() = default;  // the process is ended if it still runs
   AppSession(const AppSession&) = delete;
   AppSession& operator=(const AppSession&) = delete;
 
-  DWORD processId() const { return processId_; }
+  DWORD processId() const { return process_.processId(); }
   HWND mainWindow() const { return main_; }
   HWND view() const;
   // Everything the command line has shown so far, and how long that is: a mark from
@@ -42,8 +43,7 @@ class AppSession {
   bool waitForExit(Timeout timeout, DWORD& exitCode) const;
 
  private:
-  HANDLE process_ = nullptr;
-  DWORD processId_ = 0;
+  ChildProcess process_;
   HWND main_ = nullptr;
 };
 

@@ -8,12 +8,9 @@
 
 namespace {
 
-constexpr int kNormal = 5100;
-constexpr int kError = -5001;
-
 std::wstring format(double value, int unit, int prec) {
   wchar_t buf[64] = L"unwritten";
-  EXPECT_EQ(zvdbRToS(value, unit, prec, buf, 64), kNormal);
+  EXPECT_EQ(zvdbRToS(value, unit, prec, buf, 64), ZV_NORMAL);
   return buf;
 }
 
@@ -97,7 +94,7 @@ TEST_F(DistanceTextTest, ReadsEveryForm) {
     SCOPED_TRACE(testing::Message()
                  << "text " << testing::PrintToString(std::wstring(c.text)) << " unit " << c.unit);
     double out = -1.0;
-    ASSERT_EQ(zvdbDisToF(c.text, c.unit, &out), kNormal);
+    ASSERT_EQ(zvdbDisToF(c.text, c.unit, &out), ZV_NORMAL);
     EXPECT_DOUBLE_EQ(out, c.value);
   }
 }
@@ -129,16 +126,16 @@ TEST_F(DistanceTextTest, RefusesWhatIsNoDistanceAndKeepsTheOutput) {
     SCOPED_TRACE(testing::Message()
                  << "text " << testing::PrintToString(std::wstring(c.text)) << " unit " << c.unit);
     double out = 123.25;
-    EXPECT_EQ(zvdbDisToF(c.text, c.unit, &out), kError);
+    EXPECT_EQ(zvdbDisToF(c.text, c.unit, &out), ZV_ERROR);
     EXPECT_EQ(out, 123.25);
   }
 }
 
 TEST_F(DistanceTextTest, RefusesMissingTextOrOutput) {
   double out = 1.0;
-  EXPECT_EQ(zvdbDisToF(nullptr, -1, &out), kError);
+  EXPECT_EQ(zvdbDisToF(nullptr, -1, &out), ZV_ERROR);
   EXPECT_EQ(out, 1.0);
-  EXPECT_EQ(zvdbDisToF(L"1", -1, nullptr), kError);
+  EXPECT_EQ(zvdbDisToF(L"1", -1, nullptr), ZV_ERROR);
 }
 
 // The guard characters after `size` show that nothing is written past it.
@@ -150,10 +147,10 @@ TEST_F(DistanceTextTest, NeverWritesPastTheBufferAndLeavesEmptyTextOnFailure) {
     std::fill(std::begin(buf), std::end(buf), L'#');
     const int result = zvdbRToS(15.5, 2, 4, buf, size);
     if (size == text.size() + 1) {
-      EXPECT_EQ(result, kNormal);
+      EXPECT_EQ(result, ZV_NORMAL);
       EXPECT_EQ(std::wstring(buf), text);
     } else {
-      EXPECT_EQ(result, kError);
+      EXPECT_EQ(result, ZV_ERROR);
       EXPECT_EQ(buf[0], L'\0');
     }
     EXPECT_EQ(buf[size], L'#');
@@ -171,13 +168,13 @@ TEST_F(DistanceTextTest, FailsWithEmptyTextForBadUnitPrecisionOrValue) {
   for (const BadCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.value << " unit " << c.unit << " prec " << c.prec);
     wchar_t buf[64] = L"stale";
-    EXPECT_EQ(zvdbRToS(c.value, c.unit, c.prec, buf, 64), kError);
+    EXPECT_EQ(zvdbRToS(c.value, c.unit, c.prec, buf, 64), ZV_ERROR);
     EXPECT_EQ(buf[0], L'\0');
   }
   wchar_t untouched[4] = L"abc";
-  EXPECT_EQ(zvdbRToS(1.0, 2, 4, untouched, 0), kError);
+  EXPECT_EQ(zvdbRToS(1.0, 2, 4, untouched, 0), ZV_ERROR);
   EXPECT_EQ(std::wstring(untouched), L"abc");
-  EXPECT_EQ(zvdbRToS(1.0, 2, 4, nullptr, 64), kError);
+  EXPECT_EQ(zvdbRToS(1.0, 2, 4, nullptr, 64), ZV_ERROR);
 }
 
 TEST_F(DistanceTextTest, MinusOneTakesTheWorkingDrawingsSettings) {
@@ -203,7 +200,7 @@ TEST_F(DistanceTextTest, MinusOneTakesTheWorkingDrawingsSettings) {
   }
   header().luprec = 9;
   wchar_t buf[64];
-  EXPECT_EQ(zvdbRToS(15.5, -1, -1, buf, 64), kError);
+  EXPECT_EQ(zvdbRToS(15.5, -1, -1, buf, 64), ZV_ERROR);
 }
 
 // Unit -1 reads every form whatever LUNITS says, as a person types what they know.
@@ -213,7 +210,8 @@ TEST_F(DistanceTextTest, ReadingWithMinusOneAcceptsEveryFormInEveryUnit) {
     header().lunits = lunits;
     for (const wchar_t* text : {L"1.55E+01", L"15.5", L"1'-3.5\"", L"1'-3 1/2\"", L"15 1/2"}) {
       double out = 0.0;
-      EXPECT_EQ(zvdbDisToF(text, -1, &out), kNormal) << testing::PrintToString(std::wstring(text));
+      EXPECT_EQ(zvdbDisToF(text, -1, &out), ZV_NORMAL)
+          << testing::PrintToString(std::wstring(text));
       EXPECT_DOUBLE_EQ(out, 15.5);
     }
   }

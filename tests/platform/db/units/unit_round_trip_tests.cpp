@@ -17,7 +17,7 @@ using UnitRoundTripTest = WorkingHeaderTest;
 
 std::wstring distanceText(double value, int unit, int prec) {
   wchar_t buf[64] = L"";
-  EXPECT_EQ(zvdbRToS(value, unit, prec, buf, 64), 5100);
+  EXPECT_EQ(zvdbRToS(value, unit, prec, buf, 64), ZV_NORMAL);
   return buf;
 }
 
@@ -33,7 +33,7 @@ TEST_F(UnitRoundTripTest, DistancesInEveryUnitAndPrecision) {
                                           << " text " << testing::PrintToString(text));
           for (const int readUnit : {unit, -1}) {
             double read = 0.0;
-            ASSERT_EQ(zvdbDisToF(text.c_str(), readUnit, &read), 5100);
+            ASSERT_EQ(zvdbDisToF(text.c_str(), readUnit, &read), ZV_NORMAL);
             EXPECT_NEAR(read, value, distanceTolerance(value, unit, prec));
             EXPECT_EQ(distanceText(read, unit, prec), text);
           }
