@@ -43,3 +43,9 @@ HWND findDialogItem(HWND dialog, int id) {
   if (child) slot = {dialog, id, child};
   return child;
 }
+
+void rememberDialogItem(HWND dialog, int id, HWND child) {
+  if (!dialog || id == kSharedLabelId) return;
+  const FoundItem found{dialog, id, child};
+  if (stillAnswers(found, dialog, id)) slotFor(dialog, id) = found;
+}
