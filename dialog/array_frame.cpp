@@ -173,19 +173,29 @@ void CArrayFrame::ApplyExpandedLayout() { ApplyLayout(fullHeight, IDC_PAGE_AREA_
 
 void CArrayFrame::ApplyCompactLayout() { ApplyLayout(compactHeight, IDC_PAGE_AREA_COMPACT); }
 
-// Both pages fill the page-area frame of the layout, inside its etched edge.
+// Both pages fill the page-area frame of the layout, inside its etched edge. A window
+// already in its place is left alone: initialisation lays the dialog out twice, and on Wine
+// every move of the frame asks the server about the displays again and again.
 void CArrayFrame::ApplyLayout(int height, int pageAreaId) {
-  SetWindowPos(nullptr, 0, 0, frameWidth, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  CRect frame;
+  GetWindowRect(&frame);
+  if (frame.Width() != frameWidth || frame.Height() != height)
+    SetWindowPos(nullptr, 0, 0, frameWidth, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   CWnd* pageArea = GetDlgItem(pageAreaId);
   if (!pageArea) return;
   CRect area;
   pageArea->GetWindowRect(&area);
   ScreenToClient(&area);
   area.DeflateRect(2, 2);
+  const CRect pagePlace(area.left, area.top + 5, area.right, area.bottom);
   for (CZvUiDialog* page :
        {static_cast<CZvUiDialog*>(&polarPage), static_cast<CZvUiDialog*>(&rectPage)}) {
-    page->SetWindowPos(nullptr, area.left, area.top + 5, area.Width(), area.Height() - 5,
-                       SWP_NOZORDER | SWP_FRAMECHANGED);
+    CRect current;
+    page->GetWindowRect(&current);
+    ScreenToClient(&current);
+    if (current == pagePlace) continue;
+    page->SetWindowPos(nullptr, pagePlace.left, pagePlace.top, pagePlace.Width(),
+                       pagePlace.Height(), SWP_NOZORDER | SWP_FRAMECHANGED);
   }
 }
 

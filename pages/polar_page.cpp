@@ -63,12 +63,19 @@ constexpr int kIconHeight = 18;
 // disabled).
 constexpr COLORREF kIconBackground = RGB(192, 192, 192);
 
+bool hasIconSize(const CBitmap& bitmap) {
+  BITMAP size = {};
+  return bitmap.GetBitmap(&size) && size.bmWidth == kIconWidth && size.bmHeight == kIconHeight;
+}
+
 // One picture of a bitmap resource with its background in the given colour, at the icon
-// size.
+// size. A picture drawn at that size is taken as it is: the copy would be the same pixels in
+// the same kind of bitmap, and on Wine it costs a screen device context and its round trips.
 bool buildMappedImage(CBitmap& image, UINT bitmapId, COLORREF background) {
   COLORMAP map = {kIconBackground, background};
   CBitmap mapped;
   if (!mapped.LoadMappedBitmap(bitmapId, 0, &map, 1)) return false;
+  if (hasIconSize(mapped)) return image.Attach(mapped.Detach());
   HANDLE sized =
       ::CopyImage(mapped.GetSafeHandle(), IMAGE_BITMAP, kIconWidth, kIconHeight, LR_DEFAULTCOLOR);
   return sized && image.Attach(sized);

@@ -46,6 +46,32 @@ TEST_F(LibraryImage, IsADllWithoutEntryPointImportsOrExports) {
   EXPECT_GT(directory(IMAGE_DIRECTORY_ENTRY_RESOURCE).Size, 0u);
 }
 
+// A loader that finds the preferred address taken moves an image only when its header
+// does not say the relocations were stripped.
+TEST_F(LibraryImage, MayBeLoadedAtAnotherAddress) {
+  EXPECT_FALSE(nt.FileHeader.Characteristics & IMAGE_FILE_RELOCS_STRIPPED);
+  EXPECT_TRUE(nt.OptionalHeader.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE);
+}
+
+// Another library or an allocation may hold the preferred address before the module loads
+// its resources; the plain load must then place the library elsewhere, not fail.
+TEST_F(LibraryImage, LoadsWhenItsPreferredAddressIsTaken) {
+  void* preferred = reinterpret_cast<void*>(nt.OptionalHeader.ImageBase);
+  void* held = VirtualAlloc(preferred, nt.OptionalHeader.SizeOfImage, MEM_RESERVE, PAGE_NOACCESS);
+  MEMORY_BASIC_INFORMATION at{};
+  ASSERT_TRUE(held || (VirtualQuery(preferred, &at, sizeof at) && at.State != MEM_FREE))
+      << "the preferred address could not be taken, error " << GetLastError();
+  HMODULE image = LoadLibraryW(ResourceLibraryPath().c_str());
+  const DWORD error = GetLastError();
+  if (held) VirtualFree(held, 0, MEM_RELEASE);
+  ASSERT_NE(image, nullptr) << "plain load failed, error " << error;
+  EXPECT_NE(reinterpret_cast<void*>(image), preferred);
+  wchar_t text[64] = {};
+  EXPECT_GT(LoadStringW(image, IDS_COMMAND_LOCAL_NAME, text, 64), 0);
+  EXPECT_NE(FindResourceW(image, MAKEINTRESOURCEW(IDD_ARRAY_FRAME), RT_DIALOG), nullptr);
+  FreeLibrary(image);
+}
+
 TEST_F(LibraryImage, HoldsNoCode) {
   size_t sections = (size_t) reinterpret_cast<const IMAGE_DOS_HEADER*>(bytes.data())->e_lfanew +
                     offsetof(IMAGE_NT_HEADERS64, OptionalHeader) +

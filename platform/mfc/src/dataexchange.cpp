@@ -3,6 +3,7 @@
 #include "afx_app.h"
 #include "afx_dataexchange.h"
 #include "afx_problem.h"
+#include "dialog_item_lookup.h"
 #include <cerrno>
 #include <climits>
 #include <cwchar>
@@ -12,7 +13,7 @@ CDataExchange::CDataExchange(CWnd* dialog, BOOL saveAndValidate)
     : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog) {}
 
 HWND CDataExchange::PrepareCtrl(int id) {
-  HWND control = ::GetDlgItem(m_pDlgWnd->m_hWnd, id);
+  HWND control = findDialogItem(m_pDlgWnd->m_hWnd, id);
   if (!control) {
     CString text;
     text.Format(L"Class library: data exchange names control %d, which the dialog does not have.",

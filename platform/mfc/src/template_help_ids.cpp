@@ -2,6 +2,7 @@
 // the help ids of the dialog and its controls.
 #include "template_help_ids.h"
 #include "afx_problem.h"
+#include "dialog_item_lookup.h"
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -57,8 +58,11 @@ class ItemWindows {
 
   void skipNext(DWORD id) { pass(id); }
 
+  // The first item with an id is the window that a look-up by the id finds: the data
+  // exchange and the dialog's own code then find it without asking the server.
   HWND windowOfNext(DWORD id) {
     HWND window = find(id);
+    if (!wasPassed(id)) rememberDialogItem(m_dialog, (int)id, window);
     pass(id);
     return window;
   }

@@ -3,6 +3,7 @@
 #include "afx_dc.h"
 #include "afx_problem.h"
 #include "afx_wnd.h"
+#include "dialog_item_lookup.h"
 #include "window_map.h"
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
@@ -55,7 +56,7 @@ BOOL CWnd::SubclassWindow(HWND hwnd) {
 }
 
 BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
-  HWND control = parent ? ::GetDlgItem(parent->m_hWnd, (int)id) : nullptr;
+  HWND control = parent ? findDialogItem(parent->m_hWnd, (int)id) : nullptr;
   if (!control) {
     CString text;
     text.Format(L"Class library: the dialog has no control %u to subclass.", id);
@@ -85,7 +86,8 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
 }
 
 LRESULT CWnd::SendDlgItemMessage(int id, UINT message, WPARAM wParam, LPARAM lParam) const {
-  return ::SendDlgItemMessageW(m_hWnd, id, message, wParam, lParam);
+  HWND control = findDialogItem(m_hWnd, id);
+  return control ? ::SendMessageW(control, message, wParam, lParam) : 0;
 }
 
 void CWnd::SetWindowText(const wchar_t* text) { ::SetWindowTextW(m_hWnd, text); }
@@ -202,7 +204,7 @@ CWnd* CWnd::GetOwner() const { return FromHandle(::GetWindow(m_hWnd, GW_OWNER));
 CWnd* CWnd::GetTopLevelParent() const { return FromHandle(::GetAncestor(m_hWnd, GA_ROOT)); }
 CWnd* CWnd::GetWindow(UINT command) const { return FromHandle(::GetWindow(m_hWnd, command)); }
 BOOL CWnd::IsChild(const CWnd* other) const { return other && ::IsChild(m_hWnd, other->m_hWnd); }
-CWnd* CWnd::GetDlgItem(int id) const { return FromHandle(::GetDlgItem(m_hWnd, id)); }
+CWnd* CWnd::GetDlgItem(int id) const { return FromHandle(findDialogItem(m_hWnd, id)); }
 int CWnd::GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
 int CWnd::SetDlgCtrlID(int id) { return (int)::SetWindowLongPtrW(m_hWnd, GWLP_ID, id); }
 
@@ -214,11 +216,14 @@ CWnd* CWnd::GetNextDlgGroupItem(CWnd* from, BOOL previous) const {
   return FromHandle(::GetNextDlgGroupItem(m_hWnd, from ? from->m_hWnd : nullptr, previous));
 }
 
-void CWnd::SetDlgItemText(int id, const wchar_t* text) { ::SetDlgItemTextW(m_hWnd, id, text); }
+void CWnd::SetDlgItemText(int id, const wchar_t* text) {
+  if (HWND control = findDialogItem(m_hWnd, id))
+    ::SendMessageW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+}
 
 int CWnd::GetDlgItemText(int id, CString& text) const {
   text.Empty();
-  if (HWND control = ::GetDlgItem(m_hWnd, id)) FromHandle(control)->GetWindowText(text);
+  if (HWND control = findDialogItem(m_hWnd, id)) FromHandle(control)->GetWindowText(text);
   return text.GetLength();
 }
 

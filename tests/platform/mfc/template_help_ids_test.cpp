@@ -51,6 +51,27 @@ TEST(TemplateHelpIds, EachControlTakesTheHelpIdOfItsOwnItem) {
   dialog.DestroyWindow();
 }
 
+// The walk tells the class library's look-up the windows it met: a look-up by id must
+// still find the first child with the id, as the system's does, the shared id included.
+void expectLookUpsAsTheSystems(CDialog& dialog, std::initializer_list<int> ids) {
+  for (int id : ids) {
+    SCOPED_TRACE(testing::Message() << "id " << id);
+    CWnd* found = dialog.GetDlgItem(id);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->m_hWnd, ::GetDlgItem(dialog.m_hWnd, id));
+  }
+}
+
+TEST(TemplateHelpIds, ControlsMetByTheWalkAreFoundByIdAsBefore) {
+  CDialog dialog(IDD_HELP_IDS);
+  ASSERT_TRUE(dialog.Create(IDD_HELP_IDS, nullptr));
+  expectLookUpsAsTheSystems(dialog,
+                            {IDC_HELP_EDIT, IDC_HELP_NONE, IDC_HELP_SHARED, IDC_HELP_LAST, -1});
+  EXPECT_EQ(::GetWindowContextHelpId(dialog.GetDlgItem(IDC_HELP_SHARED)->m_hWnd),
+            (DWORD)HELPID_SHARED_FIRST);
+  dialog.DestroyWindow();
+}
+
 // A control that makes a sibling window (id 0) as it is created.
 LRESULT CALLBACK siblingMakerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE)
@@ -88,6 +109,7 @@ TEST(TemplateHelpIds, ControlsOutOfTemplateOrderAreReportedAndLookedUpById) {
                                 });
   ASSERT_EQ(reported.size(), 1u);
   EXPECT_NE(reported[0].find(L"not in the order of its template"), std::wstring::npos);
+  expectLookUpsAsTheSystems(dialog, {IDC_HELP_SIBLING_MAKER, IDC_HELP_EDIT, 0});
   dialog.DestroyWindow();
 }
 }  // namespace
