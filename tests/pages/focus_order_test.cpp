@@ -74,7 +74,8 @@ TEST_F(FocusOrderTest, TabOutOfARefusedValueWarnsOnceAndGivesTheFocusBack) {
       waitFocus(edit);
       waitIdle();
       // While the box is up the dialog manager may hand the focus on to the next edit
-      // before the page takes it back; nothing is checked then, and nothing committed.
+      // before the page takes it back; nothing is checked then (the next edit's text is not
+      // even read, though rows and columns are read at every leaving), nothing committed.
       EXPECT_TRUE(sequenceMatchesAmongExpected(
           recording.take(),
           {messageOf(WM_KILLFOCUS, kEdit),
@@ -85,7 +86,8 @@ TEST_F(FocusOrderTest, TabOutOfARefusedValueWarnsOnceAndGivesTheFocusBack) {
            c.selectsText ? ExpectedMessage{EM_SETSEL, kWParam | kLParam, 0, -1, kEdit}
                          : never(EM_SETSEL, kEdit),
            messageOf(WM_SETFOCUS, kEdit),
-           never(WM_SETTEXT, kEdit)},
+           never(WM_SETTEXT, kEdit),
+           never(WM_GETTEXT, kNext)},
           c.label));
       regainForeground(dialog);
       EXPECT_EQ(windowText(edit), c.text);

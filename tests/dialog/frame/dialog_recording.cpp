@@ -8,9 +8,9 @@ namespace zvtest {
 DialogRecording::DialogRecording(HWND dialog,
                                  const std::vector<std::pair<int, std::string>>& controls,
                                  const Labelled& windows)
-    : recorder_{WM_SETFOCUS,  WM_KILLFOCUS,  WM_COMMAND,    WM_SHOWWINDOW, WM_CAPTURECHANGED,
-                WM_SETTEXT,   EM_SETSEL,     WM_INITDIALOG, WM_DESTROY,    WM_LBUTTONDOWN,
-                WM_LBUTTONUP, WM_NEXTDLGCTL, kNoteMessage} {
+    : recorder_{WM_SETFOCUS,    WM_KILLFOCUS, WM_COMMAND,    WM_SHOWWINDOW, WM_CAPTURECHANGED,
+                WM_SETTEXT,     WM_GETTEXT,   EM_SETSEL,     WM_INITDIALOG, WM_DESTROY,
+                WM_LBUTTONDOWN, WM_LBUTTONUP, WM_NEXTDLGCTL, kNoteMessage} {
   recorder_.watch(dialog, kFrameLabel);
   for (const auto& [id, label] : controls) recorder_.watch(waitForControl(dialog, id), label);
   for (const auto& [window, label] : windows) recorder_.watch(window, label);

@@ -1,5 +1,5 @@
 // Records the order of what happens in the Array dialog: focus changes, notifications,
-// showing and hiding, text rewrites of chosen windows, and the warning boxes that open.
+// showing and hiding, text reads and rewrites of chosen windows, and the warning boxes that open.
 #pragma once
 #include <windows.h>
 
