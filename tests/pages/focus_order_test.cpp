@@ -132,6 +132,9 @@ TEST_F(FocusOrderTest, EnterOnThePolarPageChecksTheEditBeforeOk) {
   EXPECT_EQ(arguments[3], commandNumber(5.0) + L"," + commandNumber(52.0));
 }
 
+// The press gives the button the focus; the dialog steps aside, the host asks, and the
+// dialog is shown again with the focus back on the button before the page writes the
+// picked value, so the value lands in a dialog the user sees.
 TEST_F(FocusOrderTest, APickHidesTheDialogAsksAndComesBackBeforeTheValueLands) {
   struct Case {
     const char* label;
