@@ -143,6 +143,43 @@ bool makeUiThreadReadItsEvents() {
   return true;
 }
 
+// The foreground window when it belongs to another process (an application under test),
+// else nullptr.
+HWND foregroundOfAnotherProcess() {
+  HWND foreground = GetForegroundWindow();
+  DWORD process = 0;
+  if (!foreground || !GetWindowThreadProcessId(foreground, &process)) return nullptr;
+  return process == GetCurrentProcessId() ? nullptr : foreground;
+}
+
+// A thread of another process reads its X events when it waits for messages, before it
+// takes the sent messages that woke it: once it has answered two in a row, the second
+// after a wait when it had nothing else to do, the events that had reached it are read.
+// While it is busy it may answer both without waiting, so the caller checks the cursor
+// and tries again. False when the thread does not answer in time: it is busy elsewhere,
+// and the move stands as it is.
+bool letThreadOfWindowReadItsEvents(HWND window) {
+  for (int answers = 0; answers < 2; ++answers) {
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL,
+                             static_cast<UINT>(kDefaultTimeout.count()), &result))
+      return false;
+  }
+  return true;
+}
+
+// The same for an application in another process, which no idle probe watches: the move
+// is given again until it holds after the application has read its events, a few times at
+// most (each round costs two message round trips).
+void settleMoveInAnotherProcess(HWND foreground, POINT screen) {
+  constexpr int kRounds = 5;
+  for (int round = 0; round < kRounds; ++round) {
+    if (!letThreadOfWindowReadItsEvents(foreground) || cursorAt(screen)) return;
+    noteInput("the cursor was taken back from " + pointText(screen) + ": moving again");
+    sendMoveAndWait(screen);
+  }
+}
+
 }  // namespace
 
 void keyDown(WORD virtualKey) {
@@ -182,8 +219,13 @@ void moveMouseTo(POINT screen) {
   // place, and the next press or release lands there. Each move first has the X server
   // answer for the one before, so once the UI thread has read its X events none are left
   // from earlier moves; the move is then given again in case one of them took the cursor.
-  if (!makeUiThreadReadItsEvents()) return;
-  sendMoveAndWait(screen);
+  // An application in another process (zvcad.exe) is a UI thread too, busiest right after
+  // a click, when such a late read is most likely.
+  if (makeUiThreadReadItsEvents()) {
+    sendMoveAndWait(screen);
+  } else if (HWND foreground = foregroundOfAnotherProcess()) {
+    settleMoveInAnotherProcess(foreground, screen);
+  }
 }
 
 void mouseDown(MouseButton button) { sendInputs({buttonEvent(button, false)}); }

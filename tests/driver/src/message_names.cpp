@@ -59,6 +59,7 @@ constexpr NamedMessage kNames[] = {
     ZVTEST_NAME(WM_NCPAINT),
     ZVTEST_NAME(WM_NCACTIVATE),
     ZVTEST_NAME(WM_GETDLGCODE),
+    ZVTEST_NAME(WM_NEXTDLGCTL),
     ZVTEST_NAME(WM_NCMOUSEMOVE),
     ZVTEST_NAME(WM_KEYDOWN),
     ZVTEST_NAME(WM_KEYUP),
@@ -103,6 +104,7 @@ constexpr NamedMessage kNames[] = {
     ZVTEST_NAME(DM_GETDEFID),
     ZVTEST_NAME(DM_SETDEFID),
     ZVTEST_NAME(STM_GETICON),
+    {kNoteMessage, "note"},
 };
 #undef ZVTEST_NAME
 

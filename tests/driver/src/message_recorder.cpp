@@ -133,6 +133,8 @@ std::vector<RecordedMessage> MessageRecorder::take() {
 
 void MessageRecorder::clear() { take(); }
 
+void MessageRecorder::note(const std::string& label) { record({label, kNoteMessage, 0, 0}); }
+
 void MessageRecorder::record(const RecordedMessage& message) {
   std::lock_guard<std::mutex> lock(mutex_);
   recorded_.push_back(message);

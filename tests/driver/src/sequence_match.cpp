@@ -14,6 +14,14 @@ bool matches(const ExpectedMessage& expected, const RecordedMessage& actual) {
   return true;
 }
 
+// flags: 0 for any entry, else only entries with one of these flags.
+bool matchesAny(const std::vector<ExpectedMessage>& expected, const RecordedMessage& actual,
+                unsigned flags = 0) {
+  for (const ExpectedMessage& entry : expected)
+    if ((!flags || (entry.flags & flags)) && matches(entry, actual)) return true;
+  return false;
+}
+
 std::string hex(unsigned long long value) {
   char text[24];
   std::snprintf(text, sizeof text, "0x%llX", value);
@@ -32,26 +40,38 @@ std::string line(const ExpectedMessage& expected) {
   if (expected.flags & kLParam)
     text += " lParam=" + hex(static_cast<unsigned long long>(expected.lParam));
   if (expected.flags & kOptional) text += " (optional)";
+  if (expected.flags & kNever) text += " (never)";
   return text;
 }
 
+// skipped[i]: the entry did not take part in the comparison.
 template <typename Entry>
-std::string listing(const std::vector<Entry>& entries, size_t marked) {
+std::string listing(const std::vector<Entry>& entries, size_t marked,
+                    const std::vector<bool>& skipped = {}) {
   std::string text;
-  for (size_t i = 0; i < entries.size(); ++i)
-    text += (i == marked ? "  >> " : "     ") + std::to_string(i) + " " + line(entries[i]) + "\n";
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const bool skip = i < skipped.size() && skipped[i];
+    text += (i == marked ? "  >> " : "     ") + std::to_string(i) + " " + line(entries[i]) +
+            (skip ? " (does not count)" : "") + "\n";
+  }
   if (entries.empty()) text += "     (nothing)\n";
   return text;
 }
 
-}  // namespace
+struct Mismatch {
+  size_t actual;    // the first recorded entry not consumed
+  size_t expected;  // the first expected entry not met
+  bool found;
+};
 
-testing::AssertionResult sequenceMatches(const std::vector<RecordedMessage>& actual,
-                                         const std::vector<ExpectedMessage>& expected,
-                                         const std::string& context) {
+// Walks both in order; optional entries may be skipped, kNever entries never match.
+Mismatch compare(const std::vector<RecordedMessage>& actual,
+                 const std::vector<ExpectedMessage>& expected) {
   size_t a = 0, e = 0;
   while (e < expected.size()) {
-    if (a < actual.size() && matches(expected[e], actual[a])) {
+    if (expected[e].flags & kNever) {
+      ++e;
+    } else if (a < actual.size() && matches(expected[e], actual[a])) {
       ++a;
       ++e;
     } else if (expected[e].flags & kOptional) {
@@ -60,18 +80,56 @@ testing::AssertionResult sequenceMatches(const std::vector<RecordedMessage>& act
       break;
     }
   }
-  if (e == expected.size() && a == actual.size()) return testing::AssertionSuccess();
+  return {a, e, e < expected.size() || a < actual.size()};
+}
 
-  std::string why =
-      e < expected.size()
-          ? (a < actual.size() ? "expected entry " + std::to_string(e) + " but recorded entry " +
-                                     std::to_string(a) + " differs"
-                               : "expected entry " + std::to_string(e) + " is missing at the end")
-          : "recorded entry " + std::to_string(a) + " is not expected";
+std::string reason(const Mismatch& m, size_t expectedCount, size_t actualCount,
+                   const std::string& recordedEntry) {
+  if (m.expected >= expectedCount) return "recorded entry " + recordedEntry + " is not expected";
+  if (m.actual >= actualCount)
+    return "expected entry " + std::to_string(m.expected) + " is missing at the end";
+  return "expected entry " + std::to_string(m.expected) + " but recorded entry " + recordedEntry +
+         " differs";
+}
+
+}  // namespace
+
+testing::AssertionResult sequenceMatches(const std::vector<RecordedMessage>& actual,
+                                         const std::vector<ExpectedMessage>& expected,
+                                         const std::string& context) {
+  const Mismatch m = compare(actual, expected);
+  if (!m.found) return testing::AssertionSuccess();
   return testing::AssertionFailure()
-         << context << ": message order differs: " << why << "\nexpected:\n"
-         << listing(expected, e) << "recorded:\n"
-         << listing(actual, a);
+         << context << ": message order differs: "
+         << reason(m, expected.size(), actual.size(), std::to_string(m.actual)) << "\nexpected:\n"
+         << listing(expected, m.expected) << "recorded:\n"
+         << listing(actual, m.actual);
+}
+
+testing::AssertionResult sequenceMatchesAmongExpected(const std::vector<RecordedMessage>& actual,
+                                                      const std::vector<ExpectedMessage>& expected,
+                                                      const std::string& context) {
+  std::vector<RecordedMessage> counted;
+  std::vector<size_t> countedAt;  // index of each counted entry in the whole recording
+  std::vector<bool> skipped(actual.size());
+  for (size_t i = 0; i < actual.size(); ++i) {
+    skipped[i] = !matchesAny(expected, actual[i]);
+    if (skipped[i]) continue;
+    counted.push_back(actual[i]);
+    countedAt.push_back(i);
+  }
+  const Mismatch m = compare(counted, expected);
+  if (!m.found) return testing::AssertionSuccess();
+  const bool forbidden =
+      m.actual < counted.size() && matchesAny(expected, counted[m.actual], kNever);
+  const size_t marked = m.actual < counted.size() ? countedAt[m.actual] : actual.size();
+  return testing::AssertionFailure()
+         << context << ": message order differs: "
+         << (forbidden ? "recorded entry " + std::to_string(marked) + " must never come"
+                       : reason(m, expected.size(), counted.size(), std::to_string(marked)))
+         << "\nexpected:\n"
+         << listing(expected, m.expected) << "recorded:\n"
+         << listing(actual, marked, skipped);
 }
 
 }  // namespace zvtest

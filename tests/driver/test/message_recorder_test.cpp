@@ -64,20 +64,25 @@ TEST(MessageRecorder, CatchesAWrongOrderAndPrintsBothSequences) {
   EXPECT_NE(message.find(">> 2 copy: WM_LBUTTONUP"), std::string::npos) << message;
 }
 
+using Matcher = testing::AssertionResult (*)(const std::vector<RecordedMessage>&,
+                                             const std::vector<ExpectedMessage>&,
+                                             const std::string&);
+
 struct SequenceCase {
   const char* name;
   std::vector<RecordedMessage> actual;
   std::vector<ExpectedMessage> expected;
   const char* failure;  // nullptr: must match
+  Matcher matcher = sequenceMatches;
 };
 
 class SequenceMatching : public testing::TestWithParam<SequenceCase> {};
 
 TEST_P(SequenceMatching, JudgesTheOrder) {
   const SequenceCase& c = GetParam();
-  testing::AssertionResult result = sequenceMatches(c.actual, c.expected, c.name);
+  testing::AssertionResult result = c.matcher(c.actual, c.expected, c.name);
   if (!c.failure) {
-    EXPECT_TRUE(result);
+    EXPECT_TRUE(result) << result.message();
   } else {
     ASSERT_FALSE(result);
     EXPECT_NE(std::string(result.message()).find(c.failure), std::string::npos) << result.message();
@@ -87,6 +92,9 @@ TEST_P(SequenceMatching, JudgesTheOrder) {
 const RecordedMessage kFocus{"edit", WM_SETFOCUS, 0, 0};
 const RecordedMessage kChar{"edit", WM_CHAR, 'a', 1};
 const RecordedMessage kKill{"edit", WM_KILLFOCUS, 0, 0};
+const RecordedMessage kBoxShown{"box", WM_INITDIALOG, 0, 0};
+const RecordedMessage kPrompt{"prompt", kNoteMessage, 0, 0};
+constexpr Matcher kAmong = sequenceMatchesAmongExpected;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SequenceMatching,
@@ -118,7 +126,43 @@ INSTANTIATE_TEST_SUITE_P(
                     SequenceCase{"wrongWindow",
                                  {kChar},
                                  {{WM_CHAR, kAnyParams, 0, 0, "dialog"}},
-                                 "expected entry 0 but recorded entry 0 differs"}),
+                                 "expected entry 0 but recorded entry 0 differs"},
+                    SequenceCase{"othersInBetweenDoNotCount",
+                                 {kChar, kFocus, kChar, kBoxShown, kKill, kChar},
+                                 {{WM_SETFOCUS}, {WM_INITDIALOG}, {WM_KILLFOCUS}},
+                                 nullptr,
+                                 kAmong},
+                    SequenceCase{"countedOutOfOrder",
+                                 {kChar, kKill, kFocus},
+                                 {{WM_SETFOCUS}, {WM_KILLFOCUS}},
+                                 "expected entry 0 but recorded entry 1 differs",
+                                 kAmong},
+                    SequenceCase{"aCountedMessageTwice",
+                                 {kBoxShown, kChar, kBoxShown},
+                                 {{WM_INITDIALOG, kAnyParams, 0, 0, "box"}},
+                                 "recorded entry 2 is not expected",
+                                 kAmong},
+                    SequenceCase{"othersAreListedAsNotCounting",
+                                 {kFocus, kChar},
+                                 {{WM_SETFOCUS}, {WM_KILLFOCUS}},
+                                 "1 edit: WM_CHAR wParam=0x61 lParam=0x1 (does not count)",
+                                 kAmong},
+                    SequenceCase{
+                        "neverAndAbsent",
+                        {kFocus, kPrompt, kKill},
+                        {{WM_SETFOCUS}, {kNoteMessage}, {WM_INITDIALOG, kNever}, {WM_KILLFOCUS}},
+                        nullptr,
+                        kAmong},
+                    SequenceCase{"neverButRecorded",
+                                 {kFocus, kBoxShown, kKill},
+                                 {{WM_SETFOCUS}, {WM_INITDIALOG, kNever}, {WM_KILLFOCUS}},
+                                 "recorded entry 1 must never come",
+                                 kAmong},
+                    SequenceCase{"noteInItsPlace",
+                                 {kKill, kPrompt, kFocus},
+                                 {{kNoteMessage, kAnyParams, 0, 0, "prompt"}, {WM_KILLFOCUS}},
+                                 "expected entry 0 but recorded entry 0 differs",
+                                 kAmong}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -26,7 +26,14 @@ enum ExpectFlag : unsigned {
   kOptional = 1,  // may be missing from the recording
   kWParam = 2,    // wParam must equal
   kLParam = 4,    // lParam must equal
+  // For sequenceMatchesAmongExpected: such a message must not be recorded at all; the
+  // entry only names it as one that matters.
+  kNever = 8,
 };
+
+// What MessageRecorder::note records: a step of the test or the host placed among the
+// messages, so that its order to them can be checked.
+constexpr UINT kNoteMessage = WM_APP + 0x3FFF;
 
 struct ExpectedMessage {
   UINT message = 0;
@@ -62,6 +69,8 @@ class MessageRecorder {
   // The messages recorded so far, leaving the recording empty.
   std::vector<RecordedMessage> take();
   void clear();
+  // Records a note under the label, in order with the messages (any thread).
+  void note(const std::string& label);
 
   // Called by the subclass procedure.
   void record(const RecordedMessage& message);
@@ -83,6 +92,14 @@ class MessageRecorder {
 testing::AssertionResult sequenceMatches(const std::vector<RecordedMessage>& actual,
                                          const std::vector<ExpectedMessage>& expected,
                                          const std::string& context);
+
+// The same, over only the recorded messages that some expected entry could match: the
+// table names the messages whose order is the behaviour, the others may come anywhere.
+// Among those that count, none may come in between, after, or at all when its entry is
+// kNever. The dump shows the whole recording, the messages that did not count marked.
+testing::AssertionResult sequenceMatchesAmongExpected(const std::vector<RecordedMessage>& actual,
+                                                      const std::vector<ExpectedMessage>& expected,
+                                                      const std::string& context);
 
 // "WM_COMMAND", or "0x1234" for messages without a name here.
 std::string messageName(UINT message);
