@@ -1,11 +1,11 @@
 // A thousand runs of the Array dialog in one host process leave nothing behind. Each run
 // opens ARRAYCLASSIC on a pre-selected line, types a value, switches the type there and
 // back, previews and takes the preview back, and cancels, all by keys; every hundredth run ends
-// with OK instead. Each run's undo trace (the command's undo group, the preview transaction's mark)
-// is the same as the first run's of its kind, and is then cleared, since the host keeps
-// undo history without limit by design. The process's counts after run 100 and after run
-// 1000 are compared, so that what the first runs set up once (fonts, caches, remembered
-// values) does not count as a leak.
+// with OK instead. Each run's undo trace is the same as the first run's of its kind, and a
+// cancelled run's is its command's undo group alone (the preview taken back leaves nothing);
+// the trace is then cleared, since the host keeps undo history without limit by design. The
+// process's counts after run 100 and after run 1000 are compared, so that what the first runs set
+// up once (fonts, caches, remembered values) does not count as a leak.
 #include <memory>
 #include <string>
 
@@ -196,6 +196,8 @@ TEST_F(DialogEndurance, AThousandRunsLeaveNothingBehind) {
       "\nheap blocks that grew most: " + grownBlockSizes(blocksAfterFirstOk, heapBlockSizes()) +
       "\n";
   EXPECT_GT(cancelTrace.groups, 0) << "the undo history was read";
+  EXPECT_EQ(cancelTrace.records, cancelTrace.groups)
+      << "a cancelled run keeps one mark per undo group and nothing of its previews";
   EXPECT_EQ(cancelTrace.entitiesMade, 0);
   EXPECT_GT(okTrace.entitiesMade, 0);
   EXPECT_EQ(last.selectionSets, 0) << counts;
