@@ -74,6 +74,10 @@ class ZV_DB_API ZvDbDatabase {
   // clearUndoLog.
   ZvDbUndoMark beginUndoMark();
   ZvDb::Status rollbackTo(const ZvDbUndoMark& mark);
+  // Rolls back as rollbackTo does and forgets the mark itself, for changes that are given
+  // up (an aborted transaction): the log is as it was before the mark was taken, the mark
+  // is no longer usable, and there is nothing to redo.
+  ZvDb::Status abandonTo(const ZvDbUndoMark& mark);
   // Redo: brings back what the last rollback undid, exactly, as long as nothing has
   // changed since (any change ends it). Rollbacks stack: redo goes back through them
   // newest first. kInvalidMark when there is nothing to redo.

@@ -12,10 +12,7 @@ export ZV_BUILD="${ZV_BUILD:-$root/build}"
 zv_start_headless
 zv_start_wineserver
 status=0
-# The thousand-run endurance test takes minutes; it runs when asked for.
-selection=()
-[ -n "${ZV_ENDURANCE:-}" ] || [[ " $* " == *" -L "* ]] || selection=(-LE endurance)
-if ! ctest --test-dir "$ZV_BUILD" --output-on-failure -j"${ZV_JOBS:-$(nproc)}" "${selection[@]}" "$@"; then
+if ! ctest --test-dir "$ZV_BUILD" --output-on-failure -j"${ZV_JOBS:-$(nproc)}" "$@"; then
   # What failed is run once more, and named either way: a test executable that passes only
   # on its second run is a flake to find, shown here so that it is not forgotten.
   failed="$(sed -n 's/^[0-9]*:\(.*\)$/\1/p' "$ZV_BUILD/Testing/Temporary/LastTestsFailed.log" | tr '\n' ' ')"

@@ -38,15 +38,28 @@ ZvDb::Status changeAllAtOnce(Change change, const wchar_t* what) {
   return ZvDb::kOk;
 }
 
-}  // namespace
-
-ZvDb::Status rollBackDrawing(ZvDbDatabase& database, const ZvDbUndoMark& mark,
-                             const wchar_t* what) {
-  const ZvDb::Status status = changeAllAtOnce([&] { return database.rollbackTo(mark); }, what);
+// Goes back to mark by rollBack, then drops what depended on the changes undone.
+template <class RollBack>
+ZvDb::Status goBackTo(const ZvDbUndoMark& mark, RollBack rollBack, const wchar_t* what) {
+  const ZvDb::Status status = changeAllAtOnce(rollBack, what);
   if (status != ZvDb::kOk) return status;
   UndoHistory::instance().forgetFrom(mark);
   prunePickfirst();
   return ZvDb::kOk;
+}
+
+}  // namespace
+
+ZvDb::Status rollBackDrawing(ZvDbDatabase& database, const ZvDbUndoMark& mark,
+                             const wchar_t* what) {
+  return goBackTo(
+      mark, [&] { return database.rollbackTo(mark); }, what);
+}
+
+ZvDb::Status abandonDrawingChanges(ZvDbDatabase& database, const ZvDbUndoMark& mark,
+                                   const wchar_t* what) {
+  return goBackTo(
+      mark, [&] { return database.abandonTo(mark); }, what);
 }
 
 ZvDb::Status redoDrawingRollback(ZvDbDatabase& database, const wchar_t* what) {

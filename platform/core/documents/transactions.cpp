@@ -1,5 +1,5 @@
 // Transactions: a start takes an undo mark, an end keeps the changes made since, and
-// an abort rolls the drawing back to the mark.
+// an abort rolls the drawing back to the mark and leaves nothing of them in the undo log.
 #include "transactions.h"
 #include <algorithm>
 #include "command_line.h"
@@ -57,8 +57,8 @@ int TransactionStack::abortTransaction() {
   dropStale();
   if (open_.empty()) return ZV_ERROR;
   // Kept open when the drawing refuses, so that the abort can be tried again.
-  if (rollBackDrawing(*workingDatabase(), open_.back()->mark(), L"Aborting the transaction") !=
-      ZvDb::kOk) {
+  if (abandonDrawingChanges(*workingDatabase(), open_.back()->mark(),
+                            L"Aborting the transaction") != ZvDb::kOk) {
     return ZV_ERROR;
   }
   open_.pop_back();

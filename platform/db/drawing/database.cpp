@@ -36,6 +36,14 @@ bool sameLayerName(const std::wstring& a, const std::wstring& b) {
                               static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
 }
 
+// Why the log cannot go back to mark now, or kOk.
+ZvDb::Status rollbackRefusal(const zvdb::DatabaseData& data, const ZvDbUndoMark& mark) {
+  if (!data.undo.isUsable(mark)) return ZvDb::kInvalidMark;
+  // An open object would be replaced under its opener's pointer.
+  if (data.openObjects > 0) return ZvDb::kObjectsOpen;
+  return ZvDb::kOk;
+}
+
 }  // namespace
 
 ZvDbDatabase::ZvDbDatabase() : data_(std::make_unique<zvdb::DatabaseData>()) {
@@ -188,10 +196,14 @@ ZvDb::Status ZvDbDatabase::close(ZvDbObject& object) {
 ZvDbUndoMark ZvDbDatabase::beginUndoMark() { return data_->undo.mark(data_->header); }
 
 ZvDb::Status ZvDbDatabase::rollbackTo(const ZvDbUndoMark& mark) {
-  if (!data_->undo.isUsable(mark)) return ZvDb::kInvalidMark;
-  // An open object would be replaced under its opener's pointer.
-  if (data_->openObjects > 0) return ZvDb::kObjectsOpen;
+  if (ZvDb::Status refusal = rollbackRefusal(*data_, mark)) return refusal;
   data_->undo.rollBack(mark, swapper(), data_->header);
+  return ZvDb::kOk;
+}
+
+ZvDb::Status ZvDbDatabase::abandonTo(const ZvDbUndoMark& mark) {
+  if (ZvDb::Status refusal = rollbackRefusal(*data_, mark)) return refusal;
+  data_->undo.abandon(mark, swapper(), data_->header);
   return ZvDb::kOk;
 }
 

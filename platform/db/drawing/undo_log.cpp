@@ -58,6 +58,12 @@ void UndoLog::rollBack(const ZvDbUndoMark& mark, const Swap& swap, DrawingHeader
   redo_.push_back(std::move(undone));
 }
 
+void UndoLog::abandon(const ZvDbUndoMark& mark, const Swap& swap, DrawingHeader& header) {
+  rollBack(mark, swap, header);
+  records_.pop_back();
+  redo_.clear();
+}
+
 void UndoLog::redo(const Swap& swap, DrawingHeader& header) {
   if (redo_.empty()) return;
   Rollback& last = redo_.back();

@@ -27,6 +27,9 @@ class UndoLog {
   // Undoes every record after a usable mark and restores the header it kept; the
   // undone records wait to be redone until the next change.
   void rollBack(const ZvDbUndoMark& mark, const Swap& swap, DrawingHeader& header);
+  // Rolls back to a usable mark and forgets the mark too: the log is as it was before the
+  // mark was taken, with nothing to redo, since an abandoned change never comes back.
+  void abandon(const ZvDbUndoMark& mark, const Swap& swap, DrawingHeader& header);
   bool canRedo() const { return !redo_.empty(); }
   // Redoes the last rollback that no change has come after.
   void redo(const Swap& swap, DrawingHeader& header);

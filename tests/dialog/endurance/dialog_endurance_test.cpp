@@ -1,11 +1,11 @@
 // A thousand runs of the Array dialog in one host process leave nothing behind. Each run
 // opens ARRAYCLASSIC on a pre-selected line, types a value, switches the type there and
 // back, previews and takes the preview back, and cancels, all by keys; every hundredth run ends
-// with OK instead. Each run's undo trace (the command's undo group, the preview transaction's mark)
-// is the same as the first run's of its kind, and is then cleared, since the host keeps
-// undo history without limit by design. The process's counts after run 100 and after run
-// 1000 are compared, so that what the first runs set up once (fonts, caches, remembered
-// values) does not count as a leak.
+// with OK instead. Each run's undo trace is the same as the first run's of its kind, and a
+// cancelled run's is its command's undo group alone (the preview taken back leaves nothing);
+// the trace is then cleared, since the host keeps undo history without limit by design. The
+// process's counts after run 100 and after run 1000 are compared, so that what the first runs set
+// up once (fonts, caches, remembered values) does not count as a leak.
 #include <memory>
 #include <string>
 
@@ -37,12 +37,22 @@ constexpr long long kGdiTolerance = 32;
 // line, less the original), about 7000 in all.
 constexpr int kHandlesAhead = 20000;
 
+// What one run left in the host's undo state and the drawing. Open transactions are taken
+// here because resetting the undo state after each run also drops them.
 struct UndoTrace {
   long long groups = 0;
   long long records = 0;
+  long long openTransactions = 0;
   long long entitiesMade = 0;
   bool operator==(const UndoTrace&) const = default;
 };
+
+std::string describe(const UndoTrace& trace) {
+  return "undo groups " + std::to_string(trace.groups) + ", records " +
+         std::to_string(trace.records) + ", open transactions " +
+         std::to_string(trace.openTransactions) + ", entities made " +
+         std::to_string(trace.entitiesMade);
+}
 
 class DialogEndurance : public ArrayPreviewTest {
  protected:
@@ -95,8 +105,8 @@ class DialogEndurance : public ArrayPreviewTest {
   // What the run left in the undo history, which is then emptied.
   static UndoTrace takeUndoTrace() {
     ZvDbDatabase& drawing = *zvdbHostApplicationServices()->workingDatabase();
-    const UndoTrace trace{zvcoreUndoGroupCount(),
-                          static_cast<long long>(drawing.undoRecordCount())};
+    const UndoTrace trace{zvcoreUndoGroupCount(), static_cast<long long>(drawing.undoRecordCount()),
+                          openTransactions()};
     zvcoreResetDocuments();
     drawing.clearUndoLog();
     return trace;
@@ -175,11 +185,9 @@ TEST_F(DialogEndurance, AThousandRunsLeaveNothingBehind) {
     entitiesBefore = entities;
     UndoTrace& expected = ok ? okTrace : cancelTrace;
     if (run == 1 || run == kRunsPerOk) expected = trace;
-    if (HasFailure() || !(trace == expected)) {
-      ADD_FAILURE() << "run " << run << (ok ? " (OK)" : " (Cancel)") << ": undo groups "
-                    << trace.groups << ", records " << trace.records << ", entities made "
-                    << trace.entitiesMade << "; the first such run: " << expected.groups << ", "
-                    << expected.records << ", " << expected.entitiesMade << "\n"
+    if (HasFailure() || !(trace == expected) || trace.openTransactions != 0) {
+      ADD_FAILURE() << "run " << run << (ok ? " (OK)" : " (Cancel)") << ": " << describe(trace)
+                    << "; the first such run: " << describe(expected) << "\n"
                     << describe(takeProcessResources());
       return;
     }
@@ -191,11 +199,13 @@ TEST_F(DialogEndurance, AThousandRunsLeaveNothingBehind) {
   }
   const ProcessResources last = takeProcessResources();
   const std::string counts =
-      "after run 100:\n" + describe(afterFirstOk) + "after run 1000:\n" +
+      "after run 100:\n" + describe(afterFirstOk) + "after run " + std::to_string(kRuns) + ":\n" +
       describe(last, &afterFirstOk) + "GDI objects by type: " + gdiObjectTypes() +
       "\nheap blocks that grew most: " + grownBlockSizes(blocksAfterFirstOk, heapBlockSizes()) +
       "\n";
   EXPECT_GT(cancelTrace.groups, 0) << "the undo history was read";
+  EXPECT_EQ(cancelTrace.records, cancelTrace.groups)
+      << "a cancelled run keeps one mark per undo group and nothing of its previews";
   EXPECT_EQ(cancelTrace.entitiesMade, 0);
   EXPECT_GT(okTrace.entitiesMade, 0);
   EXPECT_EQ(last.selectionSets, 0) << counts;

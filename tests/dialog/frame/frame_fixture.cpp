@@ -86,7 +86,8 @@ std::wstring ArrayFrameTest::rowsOfNextDialog() {
 
 void ArrayFrameTest::regainForeground(HWND dialog) const {
   waitIdle();
-  if (GetForegroundWindow() != dialog) bringToForeground(dialog);
+  if (GetForegroundWindow() == dialog) return;
+  bringToForeground(dialog);
   waitIdle();
 }
 

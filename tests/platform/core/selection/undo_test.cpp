@@ -60,6 +60,43 @@ TEST_F(UndoGroups, UndoFromInsideAGroupDropsThatGroup) {
   EXPECT_TRUE(drawing().entityIds().empty());
 }
 
+// A preview taken back, as often as the user likes, leaves nothing in the undo log: the
+// command before it is undone and redone exactly as without it.
+TEST_F(UndoGroups, AbortedTransactionLeavesNoUndoRecord) {
+  const std::string empty = drawingText();
+  const ZvDbObjectId kept = lineInGroup(L"LINE", 1);
+  const std::string afterLine = drawingText();
+  const size_t records = drawing().undoRecordCount();
+  ZvTransactionManager& transactions = *zvDocManagerPtr()->curDocument()->transactionManager();
+  for (int preview = 0; preview < 3; ++preview) {
+    transactions.startTransaction();
+    lineInGroup(L"-ARRAY", 5);
+    ASSERT_EQ(transactions.abortTransaction(), ZV_NORMAL);
+  }
+  EXPECT_EQ(drawing().undoRecordCount(), records);
+  EXPECT_EQ(zvcoreUndoGroupCount(), 1);
+  EXPECT_EQ(zvcoreRedo(), ZV_ERROR) << "an abort is nothing to redo";
+  EXPECT_EQ(drawingText(), afterLine);
+  ASSERT_EQ(zvcoreUndo(), ZV_NORMAL);
+  EXPECT_EQ(drawingText(), empty);
+  ASSERT_EQ(zvcoreRedo(), ZV_NORMAL);
+  EXPECT_EQ(drawingText(), afterLine);
+  EXPECT_TRUE(exists(kept));
+}
+
+TEST_F(UndoGroups, UndoThenAnAbortedTransactionLeavesNothingToRedo) {
+  lineInGroup(L"LINE", 1);
+  ASSERT_EQ(zvcoreUndo(), ZV_NORMAL);
+  ZvTransactionManager& transactions = *zvDocManagerPtr()->curDocument()->transactionManager();
+  transactions.startTransaction();
+  const ZvDbObjectId previewed = addLine(9, 9, 10, 10);
+  ASSERT_EQ(transactions.abortTransaction(), ZV_NORMAL);
+  EXPECT_EQ(zvcoreRedo(), ZV_ERROR);
+  EXPECT_TRUE(commandLineShows(L"Nothing to redo."));
+  EXPECT_FALSE(exists(previewed));
+  EXPECT_TRUE(drawing().entityIds().empty());
+}
+
 TEST_F(UndoGroups, ANewDrawingStartsWithNothingToUndo) {
   zvcoreBeginUndoGroup(L"LINE");
   addLine(0, 0, 1, 1);

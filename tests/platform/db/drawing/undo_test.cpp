@@ -162,6 +162,39 @@ TEST_F(UndoLog, AChangeEndsRedo) {
   EXPECT_FALSE(db.canRedoRollback());
 }
 
+TEST_F(UndoLog, AbandonLeavesTheLogAsBeforeItsMark) {
+  const ZvDbUndoMark earlier = db.beginUndoMark();
+  db.appendEntity(std::make_unique<ZvDbPoint>(ZvGePoint3d{2, 2, 0}));
+  const std::string before = dump(db);
+  const size_t records = db.undoRecordCount();
+  const ZvDbUndoMark mark = db.beginUndoMark();
+  const ZvDbObjectId added = changeEverything();
+
+  ASSERT_EQ(db.abandonTo(mark), ZvDb::kOk);
+  EXPECT_EQ(dump(db), before);
+  EXPECT_EQ(db.undoRecordCount(), records) << "not even the mark is kept";
+  EXPECT_FALSE(db.canRedoRollback()) << "what was given up never comes back";
+  ZvDbEntity* entity = nullptr;
+  EXPECT_EQ(zvdbOpenObject(entity, added, ZvDb::kForRead), ZvDb::kNotInDatabase);
+  EXPECT_EQ(db.abandonTo(mark), ZvDb::kInvalidMark);
+  // A new mark takes the same place in the log; the old one stays unusable.
+  EXPECT_EQ(db.beginUndoMark().position, mark.position);
+  EXPECT_EQ(db.rollbackTo(mark), ZvDb::kInvalidMark);
+  // The earlier mark still goes back, and that rollback can be redone.
+  ASSERT_EQ(db.rollbackTo(earlier), ZvDb::kOk);
+  ASSERT_EQ(db.redoRollback(), ZvDb::kOk);
+  EXPECT_EQ(dump(db), before);
+}
+
+TEST_F(UndoLog, AbandonWaitsForOpenObjects) {
+  const ZvDbUndoMark mark = db.beginUndoMark();
+  db.appendEntity(std::make_unique<ZvDbPoint>(ZvGePoint3d{2, 2, 0}));
+  ZvDbEntity* open = zvdbtest::openForWrite<ZvDbEntity>(ids.line);
+  EXPECT_EQ(db.abandonTo(mark), ZvDb::kObjectsOpen);
+  open->close();
+  EXPECT_EQ(db.abandonTo(mark), ZvDb::kOk);
+}
+
 TEST(UndoLogLarge, ThousandsOfCreatedEntitiesDisappear) {
   ZvDbDatabase db;
   std::string empty = dump(db);
