@@ -79,9 +79,15 @@ void writeFallbackAngle(wchar_t (&buffer)[kValueTextSize], double angle) {
   }
 }
 
+// A text the edit already shows is not written again: the page writes all its values
+// several times while it opens, and each write makes the edit repaint.
 void writeEditText(CWnd* edit, const wchar_t* text) {
+  if (!edit) return;
+  CString shown;
+  edit->GetWindowText(shown);
+  if (shown == text) return;
   settingControlText = 1;
-  if (edit) edit->SetWindowText(text);
+  edit->SetWindowText(text);
   settingControlText = 0;
 }
 

@@ -73,6 +73,12 @@ bool parseDouble(const CString& text, double& out) {
   return *end == L'\0';
 }
 
+// Writes a control's text only when it differs from what the control shows, as data
+// exchange does: a value written again would only make the control repaint.
+void setChangedText(HWND control, const wchar_t* text) {
+  if (controlText(control) != text) ::SetWindowTextW(control, text);
+}
+
 // Reads a whole number from the edit of id into a range the member can hold.
 long long exchangeWholeNumber(CDataExchange* dx, int id, long long current, long long low,
                               long long high) {
@@ -80,7 +86,7 @@ long long exchangeWholeNumber(CDataExchange* dx, int id, long long current, long
   if (!dx->m_bSaveAndValidate) {
     CString text;
     text.Format(L"%lld", current);
-    ::SetWindowTextW(control, text);
+    setChangedText(control, text);
     return current;
   }
   long long value = 0;
@@ -114,7 +120,7 @@ void DDX_Text(CDataExchange* dx, int id, CString& value) {
   if (dx->m_bSaveAndValidate)
     value = controlText(control);
   else
-    ::SetWindowTextW(control, value);
+    setChangedText(control, value);
 }
 
 void DDX_Text(CDataExchange* dx, int id, int& value) {
@@ -134,7 +140,7 @@ void DDX_Text(CDataExchange* dx, int id, double& value) {
   if (!dx->m_bSaveAndValidate) {
     CString text;
     text.Format(L"%.15g", value);
-    ::SetWindowTextW(control, text);
+    setChangedText(control, text);
     return;
   }
   double parsed = 0;
