@@ -5,6 +5,7 @@
 
 #include "idle_probe.h"
 #include "input_journal.h"
+#include "other_process_events.h"
 #include "zvtest/controls.h"
 #include "zvtest/driver_error.h"
 #include "zvtest/window_query.h"
@@ -115,24 +116,34 @@ void requireForeground() {
         dumpTopLevelWindows());
 }
 
-bool cursorAt(POINT screen) {
-  POINT now;
-  return GetCursorPos(&now) && now.x == screen.x && now.y == screen.y;
+POINT cursorPosition() {
+  POINT now{};
+  GetCursorPos(&now);
+  return now;
 }
 
-void sendMoveAndWait(POINT screen) {
+bool cursorAt(POINT screen) {
+  const POINT now = cursorPosition();
+  return now.x == screen.x && now.y == screen.y;
+}
+
+void sendMove(POINT screen) {
   INPUT input{};
   input.type = INPUT_MOUSE;
   input.mi.dx = normalised(screen.x, GetSystemMetrics(SM_CXSCREEN));
   input.mi.dy = normalised(screen.y, GetSystemMetrics(SM_CYSCREEN));
   input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
   sendInputs({input});
+}
+
+void waitForCursorAt(POINT screen) {
   waitUntil([&] { return cursorAt(screen); }, "the cursor to reach " + pointText(screen),
-            [] {
-              POINT now{};
-              GetCursorPos(&now);
-              return "the cursor is at " + pointText(now);
-            });
+            [] { return "the cursor is at " + pointText(cursorPosition()); });
+}
+
+void sendMoveAndWait(POINT screen) {
+  sendMove(screen);
+  waitForCursorAt(screen);
 }
 
 // Through the driver's idle probe, when there is one and it watches another thread.
@@ -175,14 +186,22 @@ void typeText(std::wstring_view text) {
 }
 
 void moveMouseTo(POINT screen) {
-  sendMoveAndWait(screen);
+  const POINT from = cursorPosition();
+  sendMove(screen);
   // Wine moves the X pointer for each move, inside a pointer grab; when the grab ends the
-  // UI thread gets an EnterNotify at that place, which it turns into a move of the cursor
-  // when it reads it. Read after a later move, it takes the cursor back to the earlier
-  // place, and the next press or release lands there. Each move first has the X server
-  // answer for the one before, so once the UI thread has read its X events none are left
-  // from earlier moves; the move is then given again in case one of them took the cursor.
-  if (!makeUiThreadReadItsEvents()) return;
+  // thread of the window under the pointer gets an EnterNotify at that place (so does one
+  // of a window mapped under it), which it turns into a move of the cursor when it reads
+  // it. Read after a later move, it takes the cursor back to the earlier place, and the
+  // next press or release lands there. Each move first has the X server answer for the one
+  // before, so once those threads have read their X events none are left from earlier
+  // moves; the move is then given again in case one of them took the cursor. A thread of
+  // another process may take it back for good before the cursor is seen at the place, so
+  // there the wait comes after its events are read.
+  const bool otherProcess = makeOtherProcessThreadsReadTheirEvents(from, screen);
+  if (!otherProcess) waitForCursorAt(screen);
+  const bool inProcess = makeUiThreadReadItsEvents();
+  if (!inProcess && !otherProcess) return;
+  if (!cursorAt(screen)) noteInput("the cursor was taken back to " + pointText(cursorPosition()));
   sendMoveAndWait(screen);
 }
 
