@@ -146,6 +146,11 @@ void sendMoveAndWait(POINT screen) {
   waitForCursorAt(screen);
 }
 
+void giveMoveAgain(POINT screen) {
+  if (!cursorAt(screen)) noteInput("the cursor was taken back to " + pointText(cursorPosition()));
+  sendMoveAndWait(screen);
+}
+
 // Through the driver's idle probe, when there is one and it watches another thread.
 bool makeUiThreadReadItsEvents() {
   const IdleProbe* probe = IdleProbe::current();
@@ -201,8 +206,12 @@ void moveMouseTo(POINT screen) {
   if (!otherProcess) waitForCursorAt(screen);
   const bool inProcess = makeUiThreadReadItsEvents();
   if (!inProcess && !otherProcess) return;
-  if (!cursorAt(screen)) noteInput("the cursor was taken back to " + pointText(cursorPosition()));
-  sendMoveAndWait(screen);
+  giveMoveAgain(screen);
+  // Reading its events also sends what that thread had kept for the X server, such as the
+  // mapping of a window it has just shown under the pointer; the events that brings come
+  // after, and are read once more.
+  if (otherProcess && makeOtherProcessThreadsReadTheirEvents(from, screen) && !cursorAt(screen))
+    giveMoveAgain(screen);
 }
 
 void mouseDown(MouseButton button) { sendInputs({buttonEvent(button, false)}); }
