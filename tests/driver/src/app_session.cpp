@@ -81,6 +81,12 @@ bool AppSession::waitForExit(Timeout timeout, DWORD& exitCode) const {
   return process_.waitForExit(static_cast<DWORD>(timeout.count()), exitCode);
 }
 
+std::wstring besideThisExecutable(const std::wstring& file) {
+  wchar_t path[MAX_PATH];
+  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+  return folderOf(std::wstring(path, length)) + L"\\" + file;
+}
+
 std::wstring windowsPath(const std::wstring& path) {
   std::wstring result = path.size() > 0 && path[0] == L'/' ? L"Z:" + path : path;
   for (wchar_t& c : result) {

@@ -5,6 +5,7 @@
 
 #include "idle_probe.h"
 #include "input_journal.h"
+#include "other_process_events.h"
 #include "zvtest/controls.h"
 #include "zvtest/driver_error.h"
 #include "zvtest/window_query.h"
@@ -115,24 +116,39 @@ void requireForeground() {
         dumpTopLevelWindows());
 }
 
-bool cursorAt(POINT screen) {
-  POINT now;
-  return GetCursorPos(&now) && now.x == screen.x && now.y == screen.y;
+POINT cursorPosition() {
+  POINT now{};
+  GetCursorPos(&now);
+  return now;
 }
 
-void sendMoveAndWait(POINT screen) {
+bool cursorAt(POINT screen) {
+  const POINT now = cursorPosition();
+  return now.x == screen.x && now.y == screen.y;
+}
+
+void sendMove(POINT screen) {
   INPUT input{};
   input.type = INPUT_MOUSE;
   input.mi.dx = normalised(screen.x, GetSystemMetrics(SM_CXSCREEN));
   input.mi.dy = normalised(screen.y, GetSystemMetrics(SM_CYSCREEN));
   input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
   sendInputs({input});
+}
+
+void waitForCursorAt(POINT screen) {
   waitUntil([&] { return cursorAt(screen); }, "the cursor to reach " + pointText(screen),
-            [] {
-              POINT now{};
-              GetCursorPos(&now);
-              return "the cursor is at " + pointText(now);
-            });
+            [] { return "the cursor is at " + pointText(cursorPosition()); });
+}
+
+void sendMoveAndWait(POINT screen) {
+  sendMove(screen);
+  waitForCursorAt(screen);
+}
+
+void giveMoveAgain(POINT screen) {
+  if (!cursorAt(screen)) noteInput("the cursor was taken back to " + pointText(cursorPosition()));
+  sendMoveAndWait(screen);
 }
 
 // Through the driver's idle probe, when there is one and it watches another thread.
@@ -141,43 +157,6 @@ bool makeUiThreadReadItsEvents() {
   if (!probe || probe->thread() == GetCurrentThreadId()) return false;
   probe->waitIdle(kDefaultTimeout);
   return true;
-}
-
-// The foreground window when it belongs to another process (an application under test),
-// else nullptr.
-HWND foregroundOfAnotherProcess() {
-  HWND foreground = GetForegroundWindow();
-  DWORD process = 0;
-  if (!foreground || !GetWindowThreadProcessId(foreground, &process)) return nullptr;
-  return process == GetCurrentProcessId() ? nullptr : foreground;
-}
-
-// A thread of another process reads its X events when it waits for messages, before it
-// takes the sent messages that woke it: once it has answered two in a row, the second
-// after a wait when it had nothing else to do, the events that had reached it are read.
-// While it is busy it may answer both without waiting, so the caller checks the cursor
-// and tries again. False when the thread does not answer in time: it is busy elsewhere,
-// and the move stands as it is.
-bool letThreadOfWindowReadItsEvents(HWND window) {
-  for (int answers = 0; answers < 2; ++answers) {
-    DWORD_PTR result = 0;
-    if (!SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL,
-                             static_cast<UINT>(kDefaultTimeout.count()), &result))
-      return false;
-  }
-  return true;
-}
-
-// The same for an application in another process, which no idle probe watches: the move
-// is given again until it holds after the application has read its events, a few times at
-// most (each round costs two message round trips).
-void settleMoveInAnotherProcess(HWND foreground, POINT screen) {
-  constexpr int kRounds = 5;
-  for (int round = 0; round < kRounds; ++round) {
-    if (!letThreadOfWindowReadItsEvents(foreground) || cursorAt(screen)) return;
-    noteInput("the cursor was taken back from " + pointText(screen) + ": moving again");
-    sendMoveAndWait(screen);
-  }
 }
 
 }  // namespace
@@ -212,20 +191,27 @@ void typeText(std::wstring_view text) {
 }
 
 void moveMouseTo(POINT screen) {
-  sendMoveAndWait(screen);
+  const POINT from = cursorPosition();
+  sendMove(screen);
   // Wine moves the X pointer for each move, inside a pointer grab; when the grab ends the
-  // UI thread gets an EnterNotify at that place, which it turns into a move of the cursor
-  // when it reads it. Read after a later move, it takes the cursor back to the earlier
-  // place, and the next press or release lands there. Each move first has the X server
-  // answer for the one before, so once the UI thread has read its X events none are left
-  // from earlier moves; the move is then given again in case one of them took the cursor.
-  // An application in another process (zvcad.exe) is a UI thread too, busiest right after
-  // a click, when such a late read is most likely.
-  if (makeUiThreadReadItsEvents()) {
-    sendMoveAndWait(screen);
-  } else if (HWND foreground = foregroundOfAnotherProcess()) {
-    settleMoveInAnotherProcess(foreground, screen);
-  }
+  // thread of the window under the pointer gets an EnterNotify at that place (so does one
+  // of a window mapped under it), which it turns into a move of the cursor when it reads
+  // it. Read after a later move, it takes the cursor back to the earlier place, and the
+  // next press or release lands there. Each move first has the X server answer for the one
+  // before, so once those threads have read their X events none are left from earlier
+  // moves; the move is then given again in case one of them took the cursor. A thread of
+  // another process may take it back for good before the cursor is seen at the place, so
+  // there the wait comes after its events are read.
+  const bool otherProcess = makeOtherProcessThreadsReadTheirEvents(from, screen);
+  if (!otherProcess) waitForCursorAt(screen);
+  const bool inProcess = makeUiThreadReadItsEvents();
+  if (!inProcess && !otherProcess) return;
+  giveMoveAgain(screen);
+  // Reading its events also sends what that thread had kept for the X server, such as the
+  // mapping of a window it has just shown under the pointer; the events that brings come
+  // after, and are read once more.
+  if (otherProcess && makeOtherProcessThreadsReadTheirEvents(from, screen) && !cursorAt(screen))
+    giveMoveAgain(screen);
 }
 
 void mouseDown(MouseButton button) { sendInputs({buttonEvent(button, false)}); }

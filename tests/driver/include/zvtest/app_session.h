@@ -47,6 +47,9 @@ class AppSession {
   HWND main_ = nullptr;
 };
 
+// The path of a file in the folder of this process's executable.
+std::wstring besideThisExecutable(const std::wstring& file);
+
 // A Windows path for a path of this machine's file system ("/a/b" becomes "Z:\a\b").
 std::wstring windowsPath(const std::wstring& path);
 

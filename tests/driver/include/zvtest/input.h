@@ -24,8 +24,9 @@ void pressKey(WORD virtualKey, unsigned modifiers = kNoModifier);
 // WM_CHAR only; for Tab, Enter and other navigation use pressKey.
 void typeText(std::wstring_view text);
 
-// Moves the cursor to a screen point and waits until it is there, and, while a Driver
-// exists, until its UI thread can no longer move it back to an earlier place.
+// Moves the cursor to a screen point and waits until it is there, and until no thread can
+// move it back to an earlier place: the UI thread of a Driver that exists, and the threads
+// of other processes whose windows are under the earlier place or the new one.
 void moveMouseTo(POINT screen);
 void mouseDown(MouseButton button = MouseButton::Left);
 void mouseUp(MouseButton button = MouseButton::Left);
