@@ -8,14 +8,14 @@ folder="$2"
 case "$action" in
   mount)
     # One run killed before its cleanup leaves its disk mounted, and full.
-    if mountpoint -q "$folder" 2>/dev/null; then umount "$folder"; fi
+    umount "$folder" 2>/dev/null
     mkdir -p "$folder"
     if ! reason="$(mount -t tmpfs -o size=64k,mode=0777 zvfulldisk "$folder" 2>&1)"; then
       echo "full_disk.sh: no small disk at $folder, the full-disk test is skipped: $reason"
     fi
     ;;
   unmount)
-    if mountpoint -q "$folder" 2>/dev/null; then umount "$folder"; fi
+    umount "$folder" 2>/dev/null
     rmdir "$folder" 2>/dev/null
     ;;
   *)
