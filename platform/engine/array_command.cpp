@@ -1,7 +1,8 @@
 // -ARRAY: "Select objects:", the type of array, its prompts, then every copy at once.
 // Nothing is made until every answer is in; a count of items past MAXARRAY is refused
 // where it is given, and an array that does not fit in memory leaves nothing behind. Objects on
-// locked layers are left out of the array (with a message) and the rest are arrayed.
+// locked layers are left out of the array (with a message) and the rest are arrayed; a
+// selected object held open for write elsewhere refuses the whole array.
 #include "array_command.h"
 #include <new>
 #include <vector>

@@ -53,6 +53,8 @@ bool isOnLockedLayer(const ZvDbEntity& entity) {
 struct LeftOut {
   int locked = 0;
   int unavailable = 0;
+  // Held open for write elsewhere: their state cannot be read, so no array is made.
+  int openForWrite = 0;
 };
 
 void reportLeftOut(const LeftOut& leftOut) {
@@ -70,7 +72,12 @@ void reportLeftOut(const LeftOut& leftOut) {
 
 void takeObject(const ZvDbObjectId& id, ArraySource& source, LeftOut& leftOut) {
   ZvDbEntity* entity = nullptr;
-  if (zvdbOpenObject(entity, id, ZvDb::kForRead) != ZvDb::kOk) {
+  const ZvDb::Status opened = zvdbOpenObject(entity, id, ZvDb::kForRead);
+  if (opened == ZvDb::kAlreadyOpenForWrite) {
+    ++leftOut.openForWrite;
+    return;
+  }
+  if (opened != ZvDb::kOk) {
     ++leftOut.unavailable;
     return;
   }
@@ -95,6 +102,12 @@ int selectArraySource(ArraySource& source) {
   }
   LeftOut leftOut;
   for (const ZvDbObjectId& id : idsInSet(set)) takeObject(id, source, leftOut);
+  if (leftOut.openForWrite > 0) {
+    refuseCommand(std::to_wstring(leftOut.openForWrite) +
+                  L" selected object(s) open for write elsewhere cannot be arrayed; nothing "
+                  L"was made.");
+    return ZV_ERROR;
+  }
   reportLeftOut(leftOut);
   if (source.objects.empty()) {
     refuseCommand(L"None of the selected objects can be arrayed; nothing was made.");

@@ -16,8 +16,9 @@ struct ArraySource {
 
 // Asks for the objects and takes those that may be arrayed. ZV_NORMAL with at least one
 // object; ZV_CANCEL when the selection was cancelled; ZV_ERROR, reported, when nothing
-// was selected or nothing selected may be arrayed. Objects on locked layers, and any that
-// can no longer be opened, are left out with a message.
+// was selected, nothing selected may be arrayed, or a selected object is held open for
+// write elsewhere. Objects on locked layers, and any no longer in the drawing, are left
+// out with a message.
 int selectArraySource(ArraySource& source);
 
 }  // namespace zvengine

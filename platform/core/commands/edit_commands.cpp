@@ -51,17 +51,23 @@ bool isOnLockedLayer(const ZvDbObjectId& id) {
 void eraseCommand() {
   const UserSelection selection;
   if (!selection.made()) return;
-  int locked = 0;
+  int locked = 0, openElsewhere = 0;
   for (const EntityName& name : selection.entities()) {
     const ZvDbObjectId id = idOfEntityName(name);
     if (isOnLockedLayer(id)) {
       ++locked;
-    } else {
-      eraseFromDrawing(id);
+    } else if (!eraseFromDrawing(id)) {
+      // The selection holds only objects in the drawing: one that cannot be opened for
+      // write is held open by someone else.
+      ++openElsewhere;
     }
   }
   if (locked > 0)
     CommandLine::instance().message(std::to_wstring(locked) + L" object(s) on a locked layer.");
+  if (openElsewhere > 0) {
+    CommandLine::instance().message(std::to_wstring(openElsewhere) +
+                                    L" object(s) open elsewhere were not erased.");
+  }
   // Grips stay only on what is still there.
   prunePickfirst();
 }

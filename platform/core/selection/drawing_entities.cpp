@@ -31,6 +31,11 @@ void forEachEntity(EntityScope scope, Visit visit) {
 }  // namespace
 
 std::vector<ZvDbObjectId> workingEntityIds(EntityScope scope) {
+  // Every entity needs no look at its layer, so one held open for write is not missed.
+  if (scope == EntityScope::Everything) {
+    const ZvDbDatabase* database = zvdbHostApplicationServices()->workingDatabase();
+    return database ? database->entityIds() : std::vector<ZvDbObjectId>{};
+  }
   std::vector<ZvDbObjectId> ids;
   forEachEntity(scope, [&ids](const ZvDbObjectId& id, const ZvDbEntity&) { ids.push_back(id); });
   return ids;

@@ -15,13 +15,7 @@ EntityName nameOf(const long long* entity) { return {entity[0], entity[1]}; }
 
 // Names that a live drawing gave out to an entity (erased ones included: a set keeps them).
 bool isEntityName(const long long* entity) {
-  if (zvcore::isEmptyName(entity)) return false;
-  ZvDbObject* object = nullptr;
-  const ZvDbObjectId id = zvcore::idOfEntityName(nameOf(entity));
-  if (zvdbOpenObject(object, id, ZvDb::kForRead, true, ZvDbEntity::desc()) != ZvDb::kOk)
-    return false;
-  object->close();
-  return true;
+  return !zvcore::isEmptyName(entity) && zvcore::namesEntity(nameOf(entity), true);
 }
 
 }  // namespace

@@ -35,13 +35,20 @@ ZvDbObjectId idOfEntityName(const EntityName& name) {
 
 bool isEmptyName(const long long* name) { return !name || (name[0] == 0 && name[1] == 0); }
 
+bool namesEntity(const EntityName& name, bool erasedToo) {
+  ZvDbObject* object = nullptr;
+  const ZvDb::Status opened =
+      zvdbOpenObject(object, idOfEntityName(name), ZvDb::kForRead, erasedToo, ZvDbEntity::desc());
+  if (opened == ZvDb::kOk) object->close();
+  // The class is checked before the writer: an entity held open for write by someone else
+  // is still there, and whoever then opens it for write is refused and says so.
+  return opened == ZvDb::kOk || opened == ZvDb::kAlreadyOpenForWrite;
+}
+
 EntityList existingEntities(const EntityList& entities) {
   EntityList kept;
   for (const EntityName& name : entities) {
-    ZvDbEntity* entity = nullptr;
-    if (zvdbOpenObject(entity, idOfEntityName(name), ZvDb::kForRead) != ZvDb::kOk) continue;
-    entity->close();
-    kept.push_back(name);
+    if (namesEntity(name, false)) kept.push_back(name);
   }
   return kept;
 }

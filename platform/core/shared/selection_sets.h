@@ -16,7 +16,11 @@ EntityList entityNamesOf(const std::vector<ZvDbObjectId>& ids);
 // The entity's id when the name belongs to a live database; a null id otherwise.
 ZvDbObjectId idOfEntityName(const EntityName& name);
 bool isEmptyName(const long long* name);
-// Entities that are in the drawing now (not erased, not rolled back), in order.
+// Whether the name is an entity's of a live drawing, whether or not someone holds it open;
+// an erased one counts only when erasedToo.
+bool namesEntity(const EntityName& name, bool erasedToo);
+// Entities that are in the drawing now (not erased, not rolled back, whether or not
+// someone holds them open), in order.
 EntityList existingEntities(const EntityList& entities);
 
 class SelectionSets {

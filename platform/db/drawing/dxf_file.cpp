@@ -19,7 +19,8 @@ FileHandle openFile(const wchar_t* path, DWORD access, DWORD disposition) {
   return FileHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
 }
 
-// "cannot <what> <path>: <the system's reason>", from the last error.
+// "cannot <what> <path>: <the system's reason>", from the last error; the reason without
+// its full stop, as the caller's sentence goes on or ends after it.
 std::wstring failure(const wchar_t* what, const std::wstring& path) {
   DWORD code = GetLastError();
   wchar_t* text = nullptr;
@@ -28,8 +29,8 @@ std::wstring failure(const wchar_t* what, const std::wstring& path) {
       nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
   std::wstring reason = text ? text : L"error " + std::to_wstring(code);
   if (text) LocalFree(text);
-  while (!reason.empty() &&
-         (reason.back() == L'\n' || reason.back() == L'\r' || reason.back() == L' ')) {
+  while (!reason.empty() && (reason.back() == L'\n' || reason.back() == L'\r' ||
+                             reason.back() == L' ' || reason.back() == L'.')) {
     reason.pop_back();
   }
   return std::wstring(L"cannot ") + what + L" " + path + L": " + reason;
@@ -61,6 +62,29 @@ bool writeAll(HANDLE file, const std::string& bytes) {
     done += written;
   }
   return FlushFileBuffers(file) != 0;
+}
+
+// Writes the whole text into the new file and closes it. A failure names the file the
+// user saves to (the new file is only its stand-in), with the system's reason read
+// before another call can change the last error.
+bool fillFile(const wchar_t* file, const wchar_t* target, const std::string& bytes,
+              std::wstring& error) {
+  FileHandle handle = openFile(file, GENERIC_WRITE, TRUNCATE_EXISTING);
+  if (!handle || !writeAll(handle.get(), bytes)) {
+    error = failure(L"write", target);
+    return false;
+  }
+  // Closing may report a write that the system held back.
+  if (!CloseHandle(handle.release())) {
+    error = failure(L"write", target);
+    return false;
+  }
+  return true;
+}
+
+// Removes the unfinished new file; one that stays is named in the error.
+void discardFile(const wchar_t* file, std::wstring& error) {
+  if (!DeleteFileW(file)) error += L" (the unfinished file " + std::wstring(file) + L" stays)";
 }
 
 }  // namespace
@@ -97,18 +121,13 @@ bool replaceFile(const wchar_t* path, const std::string& bytes, std::wstring& er
     error = failure(L"create a file beside", path);
     return false;
   }
-  FileHandle file = openFile(temporary, GENERIC_WRITE, TRUNCATE_EXISTING);
-  if (!file || !writeAll(file.get(), bytes)) {
-    // The reason is read before closing the file can change the last error.
-    error = failure(L"write", temporary);
-    file.reset();
-    DeleteFileW(temporary);
+  if (!fillFile(temporary, path, bytes, error)) {
+    discardFile(temporary, error);
     return false;
   }
-  file.reset();
   if (!MoveFileExW(temporary, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     error = failure(L"replace", path);
-    DeleteFileW(temporary);
+    discardFile(temporary, error);
     return false;
   }
   return true;

@@ -39,12 +39,16 @@ TempFolder makeAppFolder(const std::wstring& name, const std::vector<std::wstrin
   return folder;
 }
 
-std::wstring sourceFile(const std::wstring& relative) {
-  std::wstring path = L"Z:" + widen(ZV_SOURCE_DIR) + L"/" + relative;
+std::wstring windowsPath(const std::string& unixPath) {
+  std::wstring path = L"Z:" + widen(unixPath);
   for (wchar_t& c : path) {
     if (c == L'/') c = L'\\';
   }
   return path;
+}
+
+std::wstring sourceFile(const std::wstring& relative) {
+  return windowsPath(ZV_SOURCE_DIR + std::string("/") + narrow(relative));
 }
 
 std::string readFile(const std::wstring& path) {

@@ -14,6 +14,8 @@ std::wstring binFolder();
 // from the build folder, with a zvcad.startup of the given lines; removed with the object.
 TempFolder makeAppFolder(const std::wstring& name, const std::vector<std::wstring>& extraFiles,
                          const std::vector<std::string>& startupLines);
+// The Windows path of a Unix path, through Wine's drive Z:.
+std::wstring windowsPath(const std::string& unixPath);
 // The Windows path of a file in the source tree.
 std::wstring sourceFile(const std::wstring& relative);
 

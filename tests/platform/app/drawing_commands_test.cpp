@@ -1,6 +1,7 @@
 // The host's drawing commands in-process, where the host's state can be set up that a
 // script cannot reach: OPEN refused while the document bracket or a transaction is up,
-// ZOOM without a drawing view, and the current layer when its drawing or layer is gone.
+// ZOOM without a drawing view, ERASE of an object held open elsewhere, and the current
+// layer when its drawing or layer is gone.
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "zvcore_commands.h"
 #include "zvcore_documents.h"
 #include "zvcore_host.h"
+#include "zvcore_selection.h"
 #include "zvdb.h"
 
 namespace {
@@ -69,6 +71,30 @@ TEST_F(DrawingCommands, OpenIsRefusedWhileTheDrawingIsInUse) {
 TEST_F(DrawingCommands, ZoomWithoutADrawingViewSaysSo) {
   EXPECT_EQ(zvedCommandS(ZV_TYPE_TEXT, L"ZOOM", ZV_TYPE_TEXT, L"E", ZV_TYPE_END), ZV_ERROR);
   EXPECT_TRUE(shows(L"There is no drawing view to zoom."));
+}
+
+// ERASE of the objects selected before it, one of them held open for write by someone
+// else: the others go, the held one stays (and stays selected), and the command line
+// says why.
+TEST_F(DrawingCommands, EraseLeavesAnObjectOpenElsewhereAndSaysSo) {
+  ZvDbObjectId free, held;
+  ASSERT_EQ(drawing().appendEntity(
+                std::make_unique<ZvDbLine>(ZvGePoint3d{0, 0, 0}, ZvGePoint3d{1, 0, 0}), &free),
+            ZvDb::kOk);
+  ASSERT_EQ(drawing().appendEntity(std::make_unique<ZvDbCircle>(ZvGePoint3d{5, 5, 0}, 1), &held),
+            ZvDb::kOk);
+  zv_name all;
+  ASSERT_EQ(zvedSSGet(L"_X", nullptr, nullptr, nullptr, all), ZV_NORMAL);
+  ASSERT_EQ(zvedSSSetFirst(all, all), ZV_NORMAL);
+  zvedSSFree(all);
+  ZvDbEntity* holder = nullptr;
+  ASSERT_EQ(zvdbOpenObject(holder, held, ZvDb::kForWrite), ZvDb::kOk);
+
+  EXPECT_EQ(zvedCommandS(ZV_TYPE_TEXT, L"ERASE", ZV_TYPE_END), ZV_NORMAL);
+  EXPECT_TRUE(shows(L"1 object(s) open elsewhere were not erased."));
+  EXPECT_EQ(drawing().entityIds(), std::vector<ZvDbObjectId>{held});
+  EXPECT_EQ(zvcorePickfirstEntities(), std::vector<ZvDbObjectId>{held});
+  holder->close();
 }
 
 TEST_F(DrawingCommands, CurrentLayerFallsBackToZeroWhenItsLayerOrDrawingGoes) {

@@ -182,6 +182,37 @@ TEST_F(ArrayRefusal, LockedObjectsAreLeftOutOfAnArrayOfTheOthers) {
   EXPECT_TRUE(commandLineShows(L"1 object(s) on a locked layer left out"));
 }
 
+// Held open for write by someone else, a selected object cannot be read: the whole array is
+// refused at once, whatever its type, and the drawing and its undo log stay as they were.
+TEST_F(ArrayRefusal, AnObjectOpenForWriteElsewhereRefusesTheWholeArray) {
+  const std::string before = zvdbDxfText(drawing());
+  const std::vector<ZvDbObjectId> ids = drawing().entityIds();
+  ZvDbEntity* held = nullptr;
+  ASSERT_EQ(zvdbOpenObject(held, circle, ZvDb::kForWrite), ZvDb::kOk);
+  size_t undoRecords = drawing().undoRecordCount();
+  const std::vector<std::vector<const wchar_t*>> arrays = {{L"_R", L"2", L"2", L"1", L"1"},
+                                                           {L"_P", L"0,0", L"4", L"", L"_Y"}};
+  for (const std::vector<const wchar_t*>& responses : arrays) {
+    SCOPED_TRACE(testing::Message() << "array type " << responses[0]);
+    zvcoreClearCommandJournal();
+    EXPECT_EQ(run(responses), ZV_ERROR);
+    EXPECT_TRUE(
+        commandLineShows(L"1 selected object(s) open for write elsewhere cannot be "
+                         L"arrayed; nothing was made."))
+        << testing::PrintToString(zvcoreCommandLineText());
+    EXPECT_EQ(drawing().entityIds(), ids);
+    // Only the mark that opens each command's undo group, and no change after it.
+    EXPECT_EQ(drawing().undoRecordCount(), ++undoRecords);
+    const std::vector<ZvCommandRun> journal = zvcoreCommandJournal();
+    ASSERT_EQ(journal.size(), 1u) << "responses left over must not start commands";
+  }
+  held->close();
+  EXPECT_EQ(zvdbDxfText(drawing()), before);
+  // Closed again, the same object is arrayed.
+  EXPECT_EQ(run({L"_R", L"2", L"2", L"1", L"1"}), ZV_NORMAL);
+  EXPECT_EQ(drawing().entityIds().size(), 8u);
+}
+
 TEST_F(ArrayRefusal, EscapeMakesNothing) {
   ListedInput user;
   user.type(L"").type(L"R").type(L"3").type(L"3").escape();

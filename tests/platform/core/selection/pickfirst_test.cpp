@@ -115,6 +115,43 @@ TEST_F(Pickfirst, ErasedEntitiesAreNotHandedOn) {
   zvedSSFree(implied);
 }
 
+// An entity held open for write by someone else is still in the drawing: every way of
+// selecting keeps it, while an erased one is dropped.
+TEST_F(Pickfirst, AnEntityOpenForWriteStaysSelectedAnErasedOneGoes) {
+  const ZvDbObjectId kept = addLine(0, 0, 1, 0);
+  const ZvDbObjectId erased = addLine(0, 1, 1, 1);
+  const ZvDbObjectId held = addLine(0, 2, 1, 2);
+  preselect({kept, erased, held});
+  ZvDbEntity* entity = nullptr;
+  ASSERT_EQ(zvdbOpenObject(entity, erased, ZvDb::kForWrite), ZvDb::kOk);
+  entity->erase();
+  entity->close();
+  ASSERT_EQ(zvdbOpenObject(entity, held, ZvDb::kForWrite), ZvDb::kOk);
+  const std::vector<ZvDbObjectId> present = {kept, held};
+
+  zv_name implied, all, last, again;
+  ASSERT_EQ(zvedSSGet(L"_I", nullptr, nullptr, nullptr, implied), ZV_NORMAL);
+  EXPECT_EQ(entitiesOf(implied), present) << "the pickfirst set";
+  ASSERT_EQ(zvedSSGet(L"_L", nullptr, nullptr, nullptr, last), ZV_NORMAL);
+  EXPECT_EQ(entitiesOf(last), std::vector<ZvDbObjectId>{held}) << "the last entity";
+  ASSERT_EQ(zvedSSGet(L"_X", nullptr, nullptr, nullptr, all), ZV_NORMAL);
+  EXPECT_EQ(entitiesOf(all), present) << "every entity";
+  ScriptInput script;
+  script.type(L"P").type(L"");
+  ASSERT_EQ(zvedSSGet(nullptr, nullptr, nullptr, nullptr, again), ZV_NORMAL);
+  EXPECT_EQ(entitiesOf(again), present) << "the previous selection";
+  // Made the pickfirst set again, from a set that still names the erased entity.
+  zv_name named = {0, 0}, name;
+  for (const ZvDbObjectId& id : {kept, erased, held}) {
+    nameOfId(id, name);
+    ASSERT_EQ(zvedSSAdd(name, named, named), ZV_NORMAL);
+  }
+  ASSERT_EQ(zvedSSSetFirst(named, named), ZV_NORMAL);
+  EXPECT_EQ(zvcorePickfirstEntities(), present) << "the pickfirst set made from a set";
+  entity->close();
+  for (zv_name* set : {&implied, &all, &last, &again, &named}) zvedSSFree(*set);
+}
+
 // Commands of the test. OUTERHOLD has ZV_CMD_USEPICKSET, so the runner holds the set
 // for it; it runs INNERSEL with a set as its argument, then asks for objects itself.
 // INNERSEL asks for objects as a command that is handed its selection does.

@@ -185,11 +185,13 @@ TEST(DxfFiles, AFailedSaveKeepsThePreviousFile) {
   std::wstring path = samplePath(L"keep.dxf");
   writeBytes(path, "previous");
   ZvDbDatabase db;
-  // A folder where the file should be: the new text cannot take its place.
+  // A folder where the file should be: the new text is written whole beside it, but
+  // cannot take its place.
   std::wstring folder = samplePath(L"a_folder");
   CreateDirectoryW(folder.c_str(), nullptr);
   std::wstring error;
   EXPECT_EQ(zvdbWriteDxf(db, folder.c_str(), error), ZvDb::kFileError);
+  EXPECT_NE(error.find(L"cannot replace"), std::wstring::npos) << utf8(error);
   EXPECT_NE(error.find(L"a_folder"), std::wstring::npos) << utf8(error);
   EXPECT_EQ(zvdbWriteDxf(db, L"no_such_folder\\x.dxf", error), ZvDb::kFileError);
   EXPECT_NE(error.find(L"no_such_folder"), std::wstring::npos) << utf8(error);
