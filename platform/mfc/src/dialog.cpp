@@ -10,6 +10,21 @@
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
+namespace {
+// The dialog object whose window CreateFromTemplate is making; its dialog procedure
+// attaches it at the first message it receives, before the controls are made. A creation
+// hook would attach it a little earlier, but installing and removing one costs several
+// server round trips on every dialog, and no dialog handles the messages in between.
+thread_local CDialog* dialogBeingCreated = nullptr;
+
+void attachDialogBeingCreated(HWND hwnd) {
+  if (!dialogBeingCreated || CWnd::FromHandlePermanent(hwnd)) return;
+  CDialog* dialog = dialogBeingCreated;
+  dialogBeingCreated = nullptr;
+  dialog->SubclassWindow(hwnd);
+}
+}  // namespace
+
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
   ON_COMMAND(IDOK, OnOK)          // void OnOK()
   ON_COMMAND(IDCANCEL, OnCancel)  // void OnCancel()
@@ -21,6 +36,7 @@ CDialog::CDialog(UINT templateId, CWnd* parent)
 CDialog::~CDialog() = default;
 
 INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM, LPARAM lParam) {
+  attachDialogBeingCreated(hwnd);
   if (message != WM_INITDIALOG) return FALSE;
   applyTemplateHelpIds(hwnd, (const DLGTEMPLATE*)lParam);
   auto* dialog = dynamic_cast<CDialog*>(FromHandlePermanent(hwnd));
@@ -58,11 +74,12 @@ HWND CDialog::CreateFromTemplate(UINT templateId, HWND parent) {
     return nullptr;
   }
   m_nTemplateId = templateId;
-  HookWindowCreate();
+  CDialog* const outer = dialogBeingCreated;
+  dialogBeingCreated = this;
   // The template comes back with WM_INITDIALOG, for the help ids it names.
   HWND hwnd = ::CreateDialogIndirectParamW(instance, dialogTemplate, parent, &CDialog::DialogProc,
                                            (LPARAM)dialogTemplate);
-  UnhookWindowCreate();
+  dialogBeingCreated = outer;
   if (!hwnd) {
     CString text;
     text.Format(
