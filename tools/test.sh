@@ -23,7 +23,5 @@ if ! ctest --test-dir "$ZV_BUILD" --output-on-failure -j"${ZV_JOBS:-$(nproc)}" "
     status=1
   fi
 fi
-if [ -x "$here/fuzz.sh" ]; then
-  "$here/fuzz.sh" || status=$?
-fi
+"$here/fuzz.sh" || status=$?
 exit $status
