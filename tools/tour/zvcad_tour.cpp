@@ -4,6 +4,7 @@
 //   zvcad_tour.exe --app ZVCAD.EXE --drawing IN.dxf --out FOLDER
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -184,12 +185,37 @@ class Tour {
 
   // The window's thread has handled what was sent before, and has painted it anew.
   void picture(HWND window, const std::wstring& name) {
-    DWORD_PTR ignored = 0;
-    ZVTEST_CHECK(SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &ignored));
+    answerNull(window);
     RedrawWindow(window, nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    writePng(captureShownWindow(window), out_ + L"\\" + name + L".png");
+    writePng(settledPicture(window), out_ + L"\\" + name + L".png");
     std::printf("screenshot: %s\n", shownPath(name + L".png").c_str());
+  }
+
+  static void answerNull(HWND window) {
+    DWORD_PTR ignored = 0;
+    ZVTEST_CHECK(SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &ignored));
+  }
+
+  // Wine puts a window's painting on the screen when its thread next goes back to its
+  // messages, so a picture taken at once may hold half a painting: the one kept is the
+  // same before and after the thread has answered once more.
+  static Image settledPicture(HWND window) {
+    Image shot;
+    waitUntil(
+        [&] {
+          const Image before = captureShownWindow(window);
+          answerNull(window);
+          shot = captureShownWindow(window);
+          return samePixels(before, shot);
+        },
+        "the window's painting on the screen");
+    return shot;
+  }
+
+  static bool samePixels(const Image& a, const Image& b) {
+    return a.width() == b.width() && a.height() == b.height() &&
+           std::equal(a.bits(), a.bits() + static_cast<size_t>(a.width()) * a.height(), b.bits());
   }
 
   // Where a file went, written the way the caller named the folder.
