@@ -111,8 +111,10 @@ class Tour {
     session_.answer(L"24,27", L"Command:");
     HWND dialog = openDialogWithSelection(L"W 15,11 23,18");
     chooseType(dialog, IDC_TYPE_POLAR);
+    const size_t mark = session_.historyLength();
     click(waitForControl(dialog, IDC_PICK_CENTER));
     waitHidden(dialog);
+    session_.waitForPrompt(L"Specify center point of array:", mark);
     const RECT view = clientRect(session_.view());
     clickClient(session_.view(), POINT{view.right / 2, view.bottom / 2});
     waitVisible(dialog);
