@@ -1,5 +1,5 @@
-// Shared by the selection tests: the host reset with a fresh working drawing around
-// every test, a scripted input source, and small helpers to draw and to read sets.
+// Shared by the tests of selection sets and documents: the host reset with a fresh working
+// drawing around every test, a scripted input source, and small helpers to draw and to read sets.
 #pragma once
 #include <gtest/gtest.h>
 #include <string>

@@ -1,4 +1,4 @@
-// The selection tests' fixture and helpers.
+// The fixture and helpers of the tests of selection sets and documents.
 #include "selection_fixture.h"
 
 void SelectionTest::resetAll() {
