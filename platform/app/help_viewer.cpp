@@ -3,11 +3,11 @@
 // the way of the dialog that asked: it is shown without taking the focus.
 #include "help_viewer.h"
 #include <windows.h>
-#include <cwctype>
 #include <string>
 #include "help_file.h"
 #include "window_class.h"
 #include "zvcore_host.h"
+#include "zvfull_path.h"
 
 namespace {
 
@@ -131,16 +131,10 @@ HelpViewerWindow& viewerWindow() {
   return window;
 }
 
-bool isFullPath(const std::wstring& path) {
-  const bool drive = path.size() >= 3 && std::iswalpha(path[0]) && path[1] == L':' &&
-                     (path[2] == L'\\' || path[2] == L'/');
-  return drive || path.compare(0, 2, L"\\\\") == 0;
-}
-
 // Never through the current folder: a name is looked for in the application's folder.
 std::wstring helpFilePath(const wchar_t* helpFile) {
   const std::wstring name = helpFile && *helpFile ? helpFile : kApplicationHelpFile;
-  return isFullPath(name) ? name : zvcoreApplicationFolder() + L"\\" + name;
+  return zvIsFullPath(name.c_str()) ? name : zvcoreApplicationFolder() + L"\\" + name;
 }
 
 bool showProblem(const std::wstring& title, const std::wstring& problem, const wchar_t* topic) {

@@ -1,18 +1,10 @@
 // Pack addresses name files in the host application's folder.
 #include "pack_path.h"
 #include <windows.h>
-#include <cwctype>
+#include "zvfull_path.h"
 #include "zvmodule_folder.h"
 
 namespace {
-bool isFullPath(const std::wstring& path) {
-  bool drive = path.size() > 2 && iswalpha(path[0]) && path[1] == L':' &&
-               (path[2] == L'\\' || path[2] == L'/');
-  bool unc = path.size() > 1 && (path[0] == L'\\' || path[0] == L'/') &&
-             (path[1] == L'\\' || path[1] == L'/');
-  return drive || unc;
-}
-
 bool leavesItsFolder(const std::wstring& relative) {
   size_t start = 0;
   while (start <= relative.size()) {
@@ -27,7 +19,7 @@ bool leavesItsFolder(const std::wstring& relative) {
 
 bool resolvePackPath(const wchar_t* packPath, std::wstring& file, std::wstring& why) {
   std::wstring address = packPath ? packPath : L"";
-  if (isFullPath(address)) {
+  if (zvIsFullPath(address.c_str())) {
     file = address;
     return true;
   }

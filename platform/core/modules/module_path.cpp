@@ -4,18 +4,12 @@
 #include <windows.h>
 #include <vector>
 #include "zvcore_host.h"
+#include "zvfull_path.h"
 #include "zvmodule_folder.h"
 
 namespace zvcore {
 
 namespace {
-
-bool isAbsolute(const std::wstring& path) {
-  const bool drive = path.size() >= 3 && path[1] == L':' && (path[2] == L'\\' || path[2] == L'/');
-  const bool unc = path.size() >= 2 && (path[0] == L'\\' || path[0] == L'/') &&
-                   (path[1] == L'\\' || path[1] == L'/');
-  return drive || unc;
-}
 
 std::wstring fullPath(const std::wstring& path) {
   const DWORD needed = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
@@ -34,7 +28,7 @@ std::wstring applicationFolder() {
 }
 
 std::wstring resolveModulePath(const std::wstring& name) {
-  return fullPath(isAbsolute(name) ? name : applicationFolder() + L"\\" + name);
+  return fullPath(zvIsFullPath(name.c_str()) ? name : applicationFolder() + L"\\" + name);
 }
 
 }  // namespace zvcore

@@ -3,16 +3,11 @@
 #include "afx_module.h"
 #include "afx_problem.h"
 #include "afx_string.h"
+#include "zvfull_path.h"
 #include "zvmodule_folder.h"
 #include <string>
 
 namespace {
-bool isFullPath(const wchar_t* name) {
-  bool drive = iswalpha(name[0]) && name[1] == L':' && (name[2] == L'\\' || name[2] == L'/');
-  bool unc = (name[0] == L'\\' || name[0] == L'/') && (name[1] == L'\\' || name[1] == L'/');
-  return drive || unc;
-}
-
 std::wstring folderOfModuleAt(const void* address) {
   HMODULE module = nullptr;
   if (!::GetModuleHandleExW(
@@ -43,7 +38,7 @@ HINSTANCE loadResolved(const wchar_t* name, const void* caller, DWORD flags) {
 BOOL AfxResolveLibraryPath(const wchar_t* name, const void* callerAddress, wchar_t* out,
                            DWORD size) {
   std::wstring path =
-      isFullPath(name) ? std::wstring(name) : folderOfModuleAt(callerAddress) + name;
+      zvIsFullPath(name) ? std::wstring(name) : folderOfModuleAt(callerAddress) + name;
   if (path.size() + 1 > size) {
     AfxReportProblem(L"Class library: a library path is too long.");
     return FALSE;
