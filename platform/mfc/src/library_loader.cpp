@@ -18,10 +18,6 @@ std::wstring folderOfModuleAt(const void* address) {
 }
 
 HINSTANCE loadResolved(const wchar_t* name, const void* caller, DWORD flags) {
-  if (!name || !*name) {
-    AfxReportProblem(L"Class library: a library load without a file name was refused.");
-    return nullptr;
-  }
   wchar_t path[MAX_PATH * 4];
   if (!AfxResolveLibraryPath(name, caller, path, MAX_PATH * 4)) return nullptr;
   // The library's own folder comes first for its dependencies.
@@ -37,6 +33,10 @@ HINSTANCE loadResolved(const wchar_t* name, const void* caller, DWORD flags) {
 
 BOOL AfxResolveLibraryPath(const wchar_t* name, const void* callerAddress, wchar_t* out,
                            DWORD size) {
+  if (!name || !*name) {
+    AfxReportProblem(L"Class library: a library load without a file name was refused.");
+    return FALSE;
+  }
   std::wstring path =
       zvIsFullPath(name) ? std::wstring(name) : folderOfModuleAt(callerAddress) + name;
   if (path.size() + 1 > size) {

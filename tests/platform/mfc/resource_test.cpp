@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 namespace fs = std::filesystem;
@@ -96,5 +98,23 @@ TEST(LibraryLoader, ShortNamesComeFromTheCallersFolderNeverTheCurrentFolder) {
   wchar_t resolved[MAX_PATH];
   ASSERT_TRUE(AfxResolveLibraryPath(L"x.dll", (const void*)&binFolder, resolved, MAX_PATH));
   EXPECT_EQ(fs::path(resolved), binFolder() / L"x.dll");
+}
+
+std::vector<std::wstring> reportedProblems;
+void keepReportedProblem(const wchar_t* text) { reportedProblems.push_back(text); }
+
+TEST(LibraryLoader, NoFileNameIsRefusedAndReported) {
+  AfxSetProblemReporter(keepReportedProblem);
+  reportedProblems.clear();
+  wchar_t resolved[MAX_PATH] = L"untouched";
+  const BOOL fromNull = AfxResolveLibraryPath(nullptr, (const void*)&binFolder, resolved, MAX_PATH);
+  const BOOL fromEmpty = AfxResolveLibraryPath(L"", (const void*)&binFolder, resolved, MAX_PATH);
+  AfxSetProblemReporter(nullptr);
+  EXPECT_FALSE(fromNull);
+  EXPECT_FALSE(fromEmpty);
+  EXPECT_STREQ(resolved, L"untouched");
+  EXPECT_EQ(reportedProblems,
+            std::vector<std::wstring>(
+                2, L"Class library: a library load without a file name was refused."));
 }
 }  // namespace
