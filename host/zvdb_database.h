@@ -9,7 +9,6 @@
 #include "zvdb_layer.h"
 
 namespace zvdb {
-struct DrawingHeader;
 struct DatabaseData;
 }  // namespace zvdb
 
@@ -32,10 +31,6 @@ class ZV_DB_API ZvDbDatabase {
   // The number that the ids and entity names of this database carry.
   unsigned long long serial() const;
 
-  // The header is changed in place (the system variables write it through
-  // zvdb_header.h); undo marks keep a copy, so a rollback restores it with everything else.
-  zvdb::DrawingHeader& header();
-  const zvdb::DrawingHeader& header() const;
   ZvGePoint2d limmin() const;
   ZvGePoint2d limmax() const;
   void setLimmin(const ZvGePoint2d& point);
@@ -89,6 +84,8 @@ class ZV_DB_API ZvDbDatabase {
 
  private:
   friend class ZvDbObject;
+  // The database's own code reaches what it holds (its header) through DatabaseData::of.
+  friend struct zvdb::DatabaseData;
   friend ZvDb::Status zvdbOpenObjectOfClass(ZvDbObject*&, const ZvDbObjectId&, ZvDb::OpenMode, bool,
                                             const ZvDbClass*);
   ZvDb::Status open(ZvDbObject*& object, unsigned long long handle, ZvDb::OpenMode mode,

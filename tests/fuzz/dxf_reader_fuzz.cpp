@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "database_header.h"
 #include "dxf_header_variables.h"
 #include "fuzz_input.h"
 #include "zvdb.h"
@@ -47,7 +48,7 @@ const ZvDbDatabase& currentDrawing() {
 }
 
 void checkSavedTextReopens(const ZvDbDatabase& opened) {
-  fuzz_input::require(zvdb::dxf::unsavableVariable(opened.header()) == nullptr,
+  fuzz_input::require(zvdb::dxf::unsavableVariable(zvdbDatabaseHeader(opened)) == nullptr,
                       "an opened drawing's header can be saved", L"");
   const std::string saved = zvdbDxfText(opened);
   std::unique_ptr<ZvDbDatabase> reopened;

@@ -3,6 +3,7 @@
 #include "win32_text_calls.h"
 #include <algorithm>
 #include "database_data.h"
+#include "database_header.h"
 #include "database_registry.h"
 
 namespace {
@@ -59,8 +60,17 @@ ZvDbDatabase::~ZvDbDatabase() { zvdb::unregisterDatabase(data_->serial); }
 
 unsigned long long ZvDbDatabase::serial() const { return data_->serial; }
 
-zvdb::DrawingHeader& ZvDbDatabase::header() { return data_->header; }
-const zvdb::DrawingHeader& ZvDbDatabase::header() const { return data_->header; }
+zvdb::DatabaseData& zvdb::DatabaseData::of(ZvDbDatabase& database) { return *database.data_; }
+const zvdb::DatabaseData& zvdb::DatabaseData::of(const ZvDbDatabase& database) {
+  return *database.data_;
+}
+
+zvdb::DrawingHeader& zvdbDatabaseHeader(ZvDbDatabase& database) {
+  return zvdb::DatabaseData::of(database).header;
+}
+const zvdb::DrawingHeader& zvdbDatabaseHeader(const ZvDbDatabase& database) {
+  return zvdb::DatabaseData::of(database).header;
+}
 
 ZvGePoint2d ZvDbDatabase::limmin() const {
   return {data_->header.limmin[0], data_->header.limmin[1]};

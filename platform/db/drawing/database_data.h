@@ -9,6 +9,10 @@
 namespace zvdb {
 
 struct DatabaseData {
+  // What the database holds, for the database's own code that is not its member.
+  static DatabaseData& of(ZvDbDatabase& database);
+  static const DatabaseData& of(const ZvDbDatabase& database);
+
   unsigned long long serial = 0;
   DrawingHeader header;
   // The object of handle h is objects[h - 1]; null once its creation was rolled back.

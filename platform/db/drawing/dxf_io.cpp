@@ -1,5 +1,6 @@
 // The database's DXF calls on files: reading one whole, saving one in place.
 #include <cstring>
+#include "database_header.h"
 #include "dxf_file.h"
 #include "dxf_header_variables.h"
 #include "dxf_writer.h"
@@ -16,7 +17,7 @@ ZvDb::Status zvdbReadDxf(const wchar_t* path, std::unique_ptr<ZvDbDatabase>& dat
 
 ZvDb::Status zvdbWriteDxf(const ZvDbDatabase& database, const wchar_t* path, std::wstring& error) {
   error.clear();
-  if (const char* name = zvdb::dxf::unsavableVariable(database.header())) {
+  if (const char* name = zvdb::dxf::unsavableVariable(zvdbDatabaseHeader(database))) {
     error = L"cannot save " + std::wstring(path) + L": the value of " +
             std::wstring(name, name + strlen(name)) + L" cannot be written";
     return ZvDb::kInvalidInput;

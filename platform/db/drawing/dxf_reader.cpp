@@ -5,7 +5,7 @@
 #include "dxf_reader.h"
 #include <algorithm>
 #include <cmath>
-#include "drawing_header.h"
+#include "database_header.h"
 #include "dxf_flags.h"
 #include "dxf_header_variables.h"
 #include "dxf_lost_properties.h"
@@ -184,7 +184,7 @@ void Reader::takeRelease(const Fields& fields) {
     encoding_ = TextEncoding::kUtf8;
     encodingIsUtf8_ = true;
     // Saved in the Western code page: a file of release 12 cannot be UTF-8.
-    database_.header().codePage = static_cast<unsigned>(TextEncoding::kWestern);
+    zvdbDatabaseHeader(database_).codePage = static_cast<unsigned>(TextEncoding::kWestern);
   }
 }
 
@@ -195,7 +195,7 @@ void Reader::takeCodePage(const Fields& fields) {
   if (encodingIsUtf8_ || !name) return;
   if (const std::optional<TextEncoding> codePage = codePageNamed(name->value)) {
     encoding_ = *codePage;
-    database_.header().codePage = static_cast<unsigned>(*codePage);
+    zvdbDatabaseHeader(database_).codePage = static_cast<unsigned>(*codePage);
   } else {
     encoding_ = TextEncoding::kWestern;
     skip(fields.line, L"Read in the Western code page (ANSI_1252): the texts of code page " +
@@ -209,7 +209,7 @@ std::wstring Reader::quoted(std::string_view text) const { return quotedValue(te
 bool Reader::headerVariable(std::string_view name, const Fields& fields) {
   if (name == "$ACADVER") takeRelease(fields);
   if (name == "$DWGCODEPAGE") takeCodePage(fields);
-  DrawingHeader& h = database_.header();
+  DrawingHeader& h = zvdbDatabaseHeader(database_);
   Values values(fields, report_.error);
   for (const PointVariable& v : kPointVariables) {
     if (name == v.name)

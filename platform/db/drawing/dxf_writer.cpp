@@ -2,7 +2,7 @@
 // style tables, then model space.
 #include "dxf_writer.h"
 #include <cstdio>
-#include "drawing_header.h"
+#include "database_header.h"
 #include "dxf_flags.h"
 #include "dxf_header_variables.h"
 #include "dxf_numbers.h"
@@ -46,11 +46,11 @@ std::string Writer::text() {
 void Writer::headerVariable(const char* name) { group(9, name); }
 
 std::string Writer::encoded(const std::wstring& value) const {
-  return encodeText(value, static_cast<TextEncoding>(database_.header().codePage));
+  return encodeText(value, static_cast<TextEncoding>(zvdbDatabaseHeader(database_).codePage));
 }
 
 void Writer::header() {
-  const DrawingHeader& h = database_.header();
+  const DrawingHeader& h = zvdbDatabaseHeader(database_);
   group(0, "SECTION");
   group(2, "HEADER");
   headerVariable("$ACADVER");

@@ -8,7 +8,7 @@
 #include <map>
 #include <numbers>
 #include <sstream>
-#include "drawing_header.h"
+#include "database_header.h"
 #include "sample_drawing.h"
 
 namespace {
@@ -60,7 +60,7 @@ void writeExpectations(const ZvDbDatabase& db, const std::wstring& path) {
     entity->close();
   }
   for (const auto& [kind, count] : counts) out << "count\t" << kind << '\t' << count << '\n';
-  const zvdb::DrawingHeader& h = db.header();
+  const zvdb::DrawingHeader& h = zvdbDatabaseHeader(db);
   out << "header\t$LUNITS\t" << h.lunits << "\nheader\t$AUNITS\t" << h.aunits
       << "\nheader\t$LIMCHECK\t" << h.limcheck << "\nheader\t$ANGDIR\t" << h.angdir << '\n';
   writeBytes(path, out.str());
@@ -99,7 +99,7 @@ TEST(DxfRoundTrip, EveryValueComesBack) {
   ZvDbDxfReport report;
   ASSERT_EQ(zvdbReadDxfText(dump(db), read, report), ZvDb::kOk);
 
-  const zvdb::DrawingHeader& h = read->header();
+  const zvdb::DrawingHeader& h = zvdbDatabaseHeader(*read);
   EXPECT_EQ(h.lunits, 4);
   EXPECT_EQ(h.luprec, 3);
   EXPECT_EQ(h.aunits, 1);
@@ -255,7 +255,7 @@ TEST(DxfFiles, NoSaveOfAHeaderThatCouldNotBeReadBack) {
   // clang-format on
   for (const auto& [name, spoil] : cases) {
     ZvDbDatabase db;
-    spoil(db.header());
+    spoil(zvdbDatabaseHeader(db));
     std::wstring error;
     EXPECT_EQ(zvdbWriteDxf(db, path.c_str(), error), ZvDb::kInvalidInput) << name;
     EXPECT_NE(error.find(std::wstring(name, name + strlen(name))), std::wstring::npos)

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
-#include "drawing_header.h"
+#include "database_header.h"
 #include "sample_drawing.h"
 #include "working_header.h"
 
@@ -310,15 +310,15 @@ TEST(WorkingDatabase, HeaderFollowsTheWorkingDrawing) {
 
   zvdbWorkingHeader().lunits = 5;
   zvdbWorkingHeader().limmax[0] = 99;
-  EXPECT_EQ(drawing->header().lunits, 5);
+  EXPECT_EQ(zvdbDatabaseHeader(*drawing).lunits, 5);
   EXPECT_EQ(drawing->limmax(), (ZvGePoint2d{99, 9}));
-  EXPECT_NE(previous->header().lunits, 5);
+  EXPECT_NE(zvdbDatabaseHeader(*previous).lunits, 5);
 
   // No drawing: the variables still have a header to use, which is no drawing's.
   std::unique_ptr<ZvDbDatabase> back = services->replaceWorkingDatabase(nullptr);
   EXPECT_EQ(services->workingDatabase(), nullptr);
   zvdbWorkingHeader().lunits = 3;
-  EXPECT_EQ(back->header().lunits, 5);
+  EXPECT_EQ(zvdbDatabaseHeader(*back).lunits, 5);
 
   services->replaceWorkingDatabase(std::move(previous));
 }

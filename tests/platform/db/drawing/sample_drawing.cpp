@@ -2,7 +2,7 @@
 #include "sample_drawing.h"
 #include <windows.h>
 #include <numbers>
-#include "drawing_header.h"
+#include "database_header.h"
 
 namespace zvdbtest {
 
@@ -32,7 +32,7 @@ ZvDbObjectId add(ZvDbDatabase& database, std::unique_ptr<ZvDbEntity> entity,
 
 SampleIds fillSampleDrawing(ZvDbDatabase& database) {
   using std::numbers::pi;
-  zvdb::DrawingHeader& header = database.header();
+  zvdb::DrawingHeader& header = zvdbDatabaseHeader(database);
   header.lunits = 4;
   header.luprec = 3;
   header.aunits = 1;

@@ -1,6 +1,6 @@
 // The undo log: rolling back to a mark gives back exactly the drawing of the mark.
 #include <gtest/gtest.h>
-#include "drawing_header.h"
+#include "database_header.h"
 #include "sample_drawing.h"
 
 namespace {
@@ -34,7 +34,7 @@ class UndoLog : public ::testing::Test {
     layer->setIsLocked(false);
     layer->setName(L"Renamed");
     layer->close();
-    db.header().lunits = 2;
+    zvdbDatabaseHeader(db).lunits = 2;
     db.setLimmax({1, 1});
     return added;
   }
@@ -66,7 +66,7 @@ TEST_F(UndoLog, RollbackToAnInnerMarkKeepsTheOuterChanges) {
   ZvDbUndoMark outer = db.beginUndoMark();
   std::string start = dump(db);
   db.appendEntity(std::make_unique<ZvDbPoint>(ZvGePoint3d{9, 9, 0}));
-  db.header().aunits = 3;
+  zvdbDatabaseHeader(db).aunits = 3;
   std::string middle = dump(db);
   ZvDbUndoMark inner = db.beginUndoMark();
   changeEverything();
@@ -126,7 +126,7 @@ TEST_F(UndoLog, RedoBringsBackWhatTheRollbackUndid) {
   std::string afterFirst = dump(db);
   ZvDbUndoMark second = db.beginUndoMark();
   db.appendEntity(std::make_unique<ZvDbPoint>(ZvGePoint3d{-8, 8, 0}));
-  db.header().luprec = 7;
+  zvdbDatabaseHeader(db).luprec = 7;
   std::string afterSecond = dump(db);
 
   ASSERT_EQ(db.rollbackTo(second), ZvDb::kOk);
