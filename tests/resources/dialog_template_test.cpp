@@ -110,14 +110,23 @@ std::string KindMismatch(const DialogItem& item, ControlKind kind) {
   return "unknown kind";
 }
 
+// The pane is only drawn on; the base point inputs start as the polar page opens them, with
+// the objects' default base point in use. The module enables the rest as it needs.
+bool StartsDisabled(const ControlRole& role) {
+  if (role.kind == ControlKind::PreviewPane) return true;
+  return role.dialog == IDD_POLAR_PAGE &&
+         (role.id == IDC_BASE_POINT_X || role.id == IDC_BASE_POINT_Y ||
+          role.id == IDC_PICK_BASE_POINT);
+}
+
 TEST_F(DialogTemplates, EveryControlTheModuleUsesIsThereWithItsKind) {
   for (const ControlRole& role : ControlRoles()) {
     const DialogItem* item = templates[role.dialog].item(role.id);
     ASSERT_NE(item, nullptr) << "control " << role.id << " missing in template " << role.dialog;
     EXPECT_EQ(KindMismatch(*item, role.kind), "") << "control " << role.id;
     EXPECT_EQ(bool(item->style & WS_VISIBLE), role.visibleAtStart) << "control " << role.id;
-    EXPECT_FALSE((item->style & WS_DISABLED) && role.kind != ControlKind::PreviewPane)
-        << "control " << role.id << " starts disabled";
+    EXPECT_EQ(bool(item->style & WS_DISABLED), StartsDisabled(role))
+        << "control " << role.id << (StartsDisabled(role) ? " starts enabled" : " starts disabled");
   }
 }
 

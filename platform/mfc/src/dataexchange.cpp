@@ -113,6 +113,20 @@ bool isRadioButton(HWND control) {
   UINT kind = (UINT)::GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK;
   return kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON;
 }
+
+// Checking an automatic radio button makes Wine uncheck the rest of its group itself, a walk
+// over every control of the dialog through the server; the exchange sets each button of the
+// group anyway, so the check is given while the button is a plain radio button.
+void setRadioCheck(HWND button, WPARAM check) {
+  const LONG style = ::GetWindowLongW(button, GWL_STYLE);
+  const bool automatic = (style & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
+  if (automatic && check == BST_CHECKED)
+    ::SetWindowLongW(button, GWL_STYLE, (style & ~BS_TYPEMASK) | BS_RADIOBUTTON);
+  ::SendMessageW(button, BM_SETCHECK, check, 0);
+  if (automatic && check == BST_CHECKED)
+    ::SetWindowLongW(button, GWL_STYLE,
+                     (::GetWindowLongW(button, GWL_STYLE) & ~BS_TYPEMASK) | BS_AUTORADIOBUTTON);
+}
 }  // namespace
 
 void DDX_Text(CDataExchange* dx, int id, CString& value) {
@@ -164,7 +178,7 @@ void DDX_Radio(CDataExchange* dx, int id, int& value) {
     if (dx->m_bSaveAndValidate) {
       if (::SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED) value = index;
     } else {
-      ::SendMessageW(button, BM_SETCHECK, index == value ? BST_CHECKED : BST_UNCHECKED, 0);
+      setRadioCheck(button, index == value ? BST_CHECKED : BST_UNCHECKED);
     }
     ++index;
   }

@@ -121,11 +121,6 @@ BOOL CBitmap::LoadBitmap(UINT id) {
   return owner ? Attach(::LoadBitmapW(owner, name)) : FALSE;
 }
 
-BOOL CBitmap::LoadMappedBitmap(UINT id, UINT flags, LPCOLORMAP map, int mapSize) {
-  HINSTANCE owner = AfxFindResourceHandle(MAKEINTRESOURCEW(id), (LPCWSTR)RT_BITMAP);
-  return owner ? Attach(::CreateMappedBitmap(owner, (INT_PTR)id, flags, map, mapSize)) : FALSE;
-}
-
 BOOL CBitmap::CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel,
                            const void* bits) {
   return Attach(::CreateBitmap(width, height, planes, bitsPerPixel, bits));

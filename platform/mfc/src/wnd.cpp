@@ -188,12 +188,19 @@ CWnd* CWnd::SetActiveWindow() { return FromHandle(::SetActiveWindow(m_hWnd)); }
 BOOL CWnd::SetForegroundWindow() { return ::SetForegroundWindow(m_hWnd); }
 CWnd* CWnd::GetForegroundWindow() { return FromHandle(::GetForegroundWindow()); }
 CWnd* CWnd::SetCapture() { return FromHandle(::SetCapture(m_hWnd)); }
-void CWnd::Invalidate(BOOL erase) { ::InvalidateRect(m_hWnd, nullptr, erase); }
-void CWnd::InvalidateRect(LPCRECT rect, BOOL erase) { ::InvalidateRect(m_hWnd, rect, erase); }
+// A hidden window, or one inside a hidden window, has nothing to repaint: it is painted whole
+// when it shows. Wine would still ask the server, so the request is not made.
+void CWnd::Invalidate(BOOL erase) {
+  if (::IsWindowVisible(m_hWnd)) ::InvalidateRect(m_hWnd, nullptr, erase);
+}
+void CWnd::InvalidateRect(LPCRECT rect, BOOL erase) {
+  if (::IsWindowVisible(m_hWnd)) ::InvalidateRect(m_hWnd, rect, erase);
+}
 void CWnd::ValidateRect(LPCRECT rect) { ::ValidateRect(m_hWnd, rect); }
 void CWnd::UpdateWindow() { ::UpdateWindow(m_hWnd); }
 
 BOOL CWnd::RedrawWindow(LPCRECT update, CRgn* region, UINT flags) {
+  if (!::IsWindowVisible(m_hWnd)) return TRUE;
   return ::RedrawWindow(m_hWnd, update, region ? (HRGN)region->m_hObject : nullptr, flags);
 }
 

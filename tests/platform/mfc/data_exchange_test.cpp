@@ -14,7 +14,7 @@ TEST(DataExchange, LoadsMembersRefusesBadNumbersAndSavesOnOk) {
   AfxGetApp()->SetAppName(nullptr);
   CRoutingDialog dialog;
   std::wstring shownNumber;
-  bool radioBShown = false, checkShown = false;
+  bool radioAShown = true, radioBShown = false, checkShown = false;
   std::vector<std::string> failures;
   zvtest::Driver driver;
   driver.start([&] {
@@ -23,6 +23,7 @@ TEST(DataExchange, LoadsMembersRefusesBadNumbersAndSavesOnOk) {
     zvtest::bringToForeground(window);
     driver.waitIdle();
     shownNumber = zvtest::windowText(first);
+    radioAShown = zvtest::isChecked(zvtest::findControl(window, IDC_RADIO_A));
     radioBShown = zvtest::isChecked(zvtest::findControl(window, IDC_RADIO_B));
     checkShown = zvtest::isChecked(zvtest::findControl(window, IDC_CHECK));
     zvtest::click(zvtest::findControl(window, IDC_RADIO_A));
@@ -61,6 +62,7 @@ TEST(DataExchange, LoadsMembersRefusesBadNumbersAndSavesOnOk) {
   INT_PTR result = dialog.DoModal();
   driver.finish();
   EXPECT_EQ(shownNumber, L"7");
+  EXPECT_FALSE(radioAShown);
   EXPECT_TRUE(radioBShown);
   EXPECT_TRUE(checkShown);
   for (const std::string& failure : failures) ADD_FAILURE() << failure;

@@ -35,3 +35,11 @@
 
 #define IDS_GREETING     300
 #define IDS_LIBRARY_ONLY 301
+
+// Bitmaps written at build time for the colour-map tests (make_mapped_bitmaps.py).
+#define IDB_MAPPED_1BIT             400
+#define IDB_MAPPED_4BIT             401
+#define IDB_MAPPED_8BIT_SHORT_TABLE 402
+#define IDB_MAPPED_8BIT_TOP_DOWN    403
+#define IDB_MAPPED_24BIT            404
+#define IDB_MAPPED_8BIT             405
