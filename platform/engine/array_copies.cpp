@@ -33,7 +33,7 @@ ZvDb::Status makeCopies(const std::vector<std::unique_ptr<ZvDbEntity>>& objects,
 
 // The copies added are given up, not rolled back: a rollback would leave its mark in the
 // undo log and the copies waiting for a redo that could bring back part of the array.
-void rollBackCopies(ZvDbDatabase& database, const ZvDbUndoMark& before) {
+void giveUpCopies(ZvDbDatabase& database, const ZvDbUndoMark& before) {
   if (database.abandonTo(before) != ZvDb::kOk) {
     zvcoreReportProblem(L"-ARRAY: the copies made before a failed one could not be removed.");
   }
@@ -49,10 +49,10 @@ ZvDb::Status appendAll(ZvDbDatabase& database, std::vector<std::unique_ptr<ZvDbE
       if ((status = database.appendEntity(std::move(copy)))) break;
     }
   } catch (const std::bad_alloc&) {
-    rollBackCopies(database, before);
+    giveUpCopies(database, before);
     throw;
   }
-  if (status != ZvDb::kOk) rollBackCopies(database, before);
+  if (status != ZvDb::kOk) giveUpCopies(database, before);
   return status;
 }
 
