@@ -1,12 +1,13 @@
 // The working drawing's header values that the host's system variables of the same names
-// read and write: linear and angular units, the angle base and direction, the limits.
+// read and write: linear and angular units, the angle base and direction, the snap angle,
+// the limits.
 #pragma once
 #include "zvdb_geometry.h"
 #include "zvexport.h"
 
 namespace ZvDb {
 enum class HeaderShort { kLunits, kLuprec, kAunits, kAuprec, kAngdir, kLimcheck };
-enum class HeaderReal { kAngbase };  // radians
+enum class HeaderReal { kAngbase, kSnapang };  // radians
 enum class HeaderPoint { kLimmin, kLimmax };
 }  // namespace ZvDb
 

@@ -20,6 +20,7 @@ const std::pair<ZvDb::HeaderShort, short DrawingHeader::*> kShortFields[] = {
 };
 const std::pair<ZvDb::HeaderReal, double DrawingHeader::*> kRealFields[] = {
     {ZvDb::HeaderReal::kAngbase, &DrawingHeader::angbase},
+    {ZvDb::HeaderReal::kSnapang, &DrawingHeader::snapang},
 };
 const std::pair<ZvDb::HeaderPoint, double (DrawingHeader::*)[2]> kPointFields[] = {
     {ZvDb::HeaderPoint::kLimmin, &DrawingHeader::limmin},

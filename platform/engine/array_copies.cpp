@@ -31,14 +31,16 @@ ZvDb::Status makeCopies(const std::vector<std::unique_ptr<ZvDbEntity>>& objects,
   return ZvDb::kOk;
 }
 
-void rollBackCopies(ZvDbDatabase& database, const ZvDbUndoMark& before) {
-  if (database.rollbackTo(before) != ZvDb::kOk) {
+// The copies added are given up, not rolled back: a rollback would leave its mark in the
+// undo log and the copies waiting for a redo that could bring back part of the array.
+void giveUpCopies(ZvDbDatabase& database, const ZvDbUndoMark& before) {
+  if (database.abandonTo(before) != ZvDb::kOk) {
     zvcoreReportProblem(L"-ARRAY: the copies made before a failed one could not be removed.");
   }
 }
 
 // Adds the copies to the drawing; when one fails, or no memory is left, those added are
-// rolled back.
+// taken away again.
 ZvDb::Status appendAll(ZvDbDatabase& database, std::vector<std::unique_ptr<ZvDbEntity>>& copies) {
   const ZvDbUndoMark before = database.beginUndoMark();
   ZvDb::Status status = ZvDb::kOk;
@@ -47,10 +49,10 @@ ZvDb::Status appendAll(ZvDbDatabase& database, std::vector<std::unique_ptr<ZvDbE
       if ((status = database.appendEntity(std::move(copy)))) break;
     }
   } catch (const std::bad_alloc&) {
-    rollBackCopies(database, before);
+    giveUpCopies(database, before);
     throw;
   }
-  if (status != ZvDb::kOk) rollBackCopies(database, before);
+  if (status != ZvDb::kOk) giveUpCopies(database, before);
   return status;
 }
 

@@ -63,7 +63,8 @@ const VariableDefinition kVariables[] = {
     {L"CMDECHO", ZV_TYPE_SHORT, ValueForm::Integer, {1, 0}, false, 0, 1, nullptr, nullptr},
     // Endpoint 1, centre 4, intersection 32.
     {L"OSMODE", ZV_TYPE_SHORT, ValueForm::Integer, {37, 0}, false, 0, 16383, nullptr, nullptr},
-    {L"SNAPANG", ZV_TYPE_REAL, ValueForm::Angle, {0, 0}, false, 0, 0, nullptr, nullptr},
+    {L"SNAPANG", ZV_TYPE_REAL, ValueForm::Angle, {0, 0}, false, 0, 0,
+     loadReal<Real::kSnapang>, storeReal<Real::kSnapang>},
     {L"LIMCHECK", ZV_TYPE_SHORT, ValueForm::Integer, {0, 0}, false, 0, 1,
      loadShort<Short::kLimcheck>, storeShort<Short::kLimcheck>},
     {L"LIMMIN", ZV_TYPE_POINT, ValueForm::Point, {0, 0}, false, 0, 0,

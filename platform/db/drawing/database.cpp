@@ -2,11 +2,16 @@
 #include "zvdb_database.h"
 #include "win32_text_calls.h"
 #include <algorithm>
+#include <new>
+#include "append_failure.h"
 #include "database_data.h"
 #include "database_header.h"
 #include "database_registry.h"
 
 namespace {
+
+// Appends left before the one that fails; negative: none fails (append_failure.h).
+long long appendsBeforeFailure = -1;
 
 // Calls visit with every object of class cls that exists and is not erased, in order.
 template <class Visit>
@@ -96,7 +101,10 @@ bool ZvDbDatabase::isIssuedHandle(unsigned long long handle) const {
   return handle >= 1 && handle <= data_->objects.size();
 }
 
+void zvdbFailAppendAfter(long long appends) { appendsBeforeFailure = appends; }
+
 ZvDb::Status ZvDbDatabase::addObject(std::unique_ptr<ZvDbObject> object, ZvDbObjectId* id) {
+  if (appendsBeforeFailure >= 0 && appendsBeforeFailure-- == 0) throw std::bad_alloc();
   object->database_ = this;
   object->handle_ = data_->objects.size() + 1;
   if (id) *id = object->objectId();

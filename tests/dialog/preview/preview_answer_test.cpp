@@ -1,13 +1,15 @@
 // The answers to the preview's question: Enter and a right click keep the array shown in
 // the drawing and end the dialog as OK does; Escape, a letter and a pick take the array
 // away exactly and bring the dialog back with its values, the selection gripped and
-// SNAPANG as it was, the memory untouched. Both kinds of array, and the mnemonic typed
-// while an edit holds a new value.
+// SNAPANG as it was, the memory untouched. Both kinds of array, the mnemonic typed while an
+// edit holds a new value, and the drawing's snap angle switched around each run without a
+// trace in the drawing or its undo steps.
 #include <functional>
 #include <vector>
 
 #include "preview_fixture.h"
 #include "resource_ids.h"
+#include "zvcore_documents.h"
 #include "zvcore_selection.h"
 #include "zvcore_variables.h"
 
@@ -89,6 +91,37 @@ TEST_F(ArrayPreviewAnswers, ChangedAfterAPreviewOnlyTheSecondArrayStays) {
   EXPECT_EQ(entityCount(), 3u * 4u);
   EXPECT_EQ(openTransactions(), 0);
   EXPECT_EQ(zvcoreLiveSelectionSetCount(), 0);
+}
+
+// SNAPANG lives in the drawing's header, which undo marks keep: switched to the array angle
+// for each run and back, through a preview taken back and one kept, it leaves the header
+// as the user had it and adds no step, so one UNDO takes back the whole ARRAYCLASSIC and
+// REDO brings the array back, SNAPANG as the user had it both times.
+TEST_F(ArrayPreviewAnswers, SnapAngleSwitchedAroundTheRunsLeavesNoTrace) {
+  ShareZVSysVar::setSNAPANG(kOpenSnapAngle);
+  preselect({addLine(0, 0)});
+  const std::string before = drawingText();
+  const int steps = zvcoreUndoGroupCount();
+  runWithDialog([&](HWND dialog) {
+    typeInto(waitForControl(dialog, IDC_ARRAY_ANGLE), L"30");
+    typeInto(waitForControl(dialog, IDC_ROWS), L"2");
+    previewAndWaitForQuestion(dialog);
+    pressKey(VK_ESCAPE);
+    waitForDialogBack(dialog);
+    previewAndWaitForQuestion(dialog);
+    pressKey(VK_RETURN);
+    waitDestroyed(dialog);
+  });
+  ASSERT_EQ(entityCount(), 2u * 4u);
+  EXPECT_DOUBLE_EQ(ShareZVSysVar::getSNAPANG(), kOpenSnapAngle);
+  EXPECT_EQ(zvcoreUndoGroupCount(), steps + 1) << "ARRAYCLASSIC is one step";
+  const std::string arrayed = drawingText();
+  ASSERT_EQ(zvcoreUndo(), ZV_NORMAL);
+  EXPECT_EQ(drawingText(), before) << "the header with the user's SNAPANG too";
+  EXPECT_DOUBLE_EQ(ShareZVSysVar::getSNAPANG(), kOpenSnapAngle);
+  ASSERT_EQ(zvcoreRedo(), ZV_NORMAL);
+  EXPECT_EQ(drawingText(), arrayed);
+  EXPECT_DOUBLE_EQ(ShareZVSysVar::getSNAPANG(), kOpenSnapAngle);
 }
 
 // The polar page opens with 4 items over a full turn.

@@ -20,6 +20,7 @@ struct SavedDrawing {
   size_t layers = 0;
   ZvGePoint2d limmin, limmax;
   short limcheck = -1;
+  double snapang = -1;  // radians
 };
 
 SavedDrawing readSaved(const std::wstring& path) {
@@ -32,10 +33,11 @@ SavedDrawing readSaved(const std::wstring& path) {
   saved.layers = database->layerIds().size();
   saved.limmin = database->limmin();
   saved.limmax = database->limmax();
-  // LIMCHECK is read as the system variables read it: from the working drawing.
+  // LIMCHECK and SNAPANG are read as the system variables read them: from the working drawing.
   ZvDbHostApplicationServices* services = zvdbHostApplicationServices();
   std::unique_ptr<ZvDbDatabase> previous = services->replaceWorkingDatabase(std::move(database));
   saved.limcheck = zvdbHeaderShort(ZvDb::HeaderShort::kLimcheck);
+  saved.snapang = zvdbHeaderReal(ZvDb::HeaderReal::kSnapang);
   services->replaceWorkingDatabase(std::move(previous));
   return saved;
 }
@@ -232,6 +234,33 @@ TEST_F(DrawingRun, SavedLimitsAreReadBackOnOpening) {
             std::string::npos)
       << log;
   EXPECT_NE(log.find("Enter new value for LIMCHECK <1>: "), std::string::npos) << log;
+}
+
+// The snap angle is the drawing's: a drawing opens with its own, -ARRAY lays rows and
+// columns along it, and the one SETVAR gives is the one saved.
+TEST_F(DrawingRun, SnapAngleIsReadFromAndSavedWithTheDrawing) {
+  const std::wstring turned = folder_.file(L"snap30.dxf");
+  writeFile(turned,
+            "  0\nSECTION\n  2\nHEADER\n  9\n$SNAPANG\n 50\n30\n  0\nENDSEC\n"
+            "  0\nSECTION\n  2\nENTITIES\n  0\nPOINT\n  8\n0\n 10\n0\n 20\n0\n  0\nENDSEC\n"
+            "  0\nEOF\n");
+  const std::string log = run(L"\"" + turned + L"\"",
+                              "SETVAR\nOSMODE\n0\nSETVAR\nSNAPANG\n\n"
+                              "-ARRAY\nALL\n\nR\n1\n2\n2\nSETVAR\nSNAPANG\n45\n");
+  EXPECT_NE(log.find("Enter new value for SNAPANG <30>: \n"), std::string::npos) << log;
+  const SavedDrawing saved = readSaved(saved_);
+  ASSERT_TRUE(saved.read) << log;
+  EXPECT_DOUBLE_EQ(saved.snapang, std::numbers::pi / 4);
+  ASSERT_EQ(saved.entities, 2u) << log;
+  // The copy two units along 30 degrees from the point at the origin.
+  std::unique_ptr<ZvDbDatabase> database;
+  ZvDbDxfReport report;
+  ASSERT_EQ(zvdbReadDxf(saved_.c_str(), database, report), ZvDb::kOk);
+  ZvDbPoint* copy = nullptr;
+  ASSERT_EQ(zvdbOpenObject(copy, database->entityIds().back(), ZvDb::kForRead), ZvDb::kOk);
+  EXPECT_NEAR(copy->position().x, 2 * std::cos(std::numbers::pi / 6), 1e-9);
+  EXPECT_NEAR(copy->position().y, 2 * std::sin(std::numbers::pi / 6), 1e-9);
+  copy->close();
 }
 
 // -ARRAY of a polyline with arcs: every copy keeps the bulges, its vertices where the

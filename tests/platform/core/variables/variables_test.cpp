@@ -132,11 +132,16 @@ TEST_F(Variables, DrawingLevelValuesLiveInTheWorkingHeader) {
   EXPECT_EQ(zvdbHeaderPoint(ZvDb::HeaderPoint::kLimmax).y, 50);
   ShareZVSysVar::setANGBASE(0.25);
   EXPECT_EQ(zvdbHeaderReal(ZvDb::HeaderReal::kAngbase), 0.25);
+  ShareZVSysVar::setSNAPANG(0.5);
+  EXPECT_EQ(zvdbHeaderReal(ZvDb::HeaderReal::kSnapang), 0.5);
+  zvdbSetHeaderReal(ZvDb::HeaderReal::kSnapang, 0.75);
+  EXPECT_EQ(ShareZVSysVar::getSNAPANG(), 0.75);
   zvdbSetHeaderShort(ZvDb::HeaderShort::kLuprec, 7);
   EXPECT_EQ(ShareZVSysVar::getLUPREC(), 7);
   zvcoreResetHost();
   EXPECT_EQ(zvdbHeaderPoint(ZvDb::HeaderPoint::kLimmax).x, 12);
   EXPECT_EQ(zvdbHeaderShort(ZvDb::HeaderShort::kLuprec), 4);
+  EXPECT_EQ(zvdbHeaderReal(ZvDb::HeaderReal::kSnapang), 0.0);
 }
 
 TEST_F(Variables, ViewCentreIsReadOnlyButFollowsTheView) {

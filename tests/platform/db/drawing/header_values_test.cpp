@@ -43,12 +43,17 @@ TEST_F(HeaderValues, EachShortHasItsOwnField) {
   }
 }
 
-TEST_F(HeaderValues, AngbaseIsItsField) {
+TEST_F(HeaderValues, AngbaseAndSnapangHaveTheirOwnFields) {
   zvdbSetHeaderReal(ZvDb::HeaderReal::kAngbase, 0.25);
   EXPECT_EQ(header().angbase, 0.25);
   EXPECT_EQ(header().snapang, 0.0);
+  zvdbSetHeaderReal(ZvDb::HeaderReal::kSnapang, 0.5);
+  EXPECT_EQ(header().snapang, 0.5);
+  EXPECT_EQ(header().angbase, 0.25);
   header().angbase = 1.5;
+  header().snapang = 2.5;
   EXPECT_EQ(zvdbHeaderReal(ZvDb::HeaderReal::kAngbase), 1.5);
+  EXPECT_EQ(zvdbHeaderReal(ZvDb::HeaderReal::kSnapang), 2.5);
 }
 
 TEST_F(HeaderValues, EachLimitIsItsOwnPoint) {
@@ -74,6 +79,7 @@ TEST_F(HeaderValues, ValueOutsideTheNamesReadsZeroAndChangesNothing) {
   const DrawingHeader defaults;
   for (const ShortCase& c : kShortCases) EXPECT_EQ(header().*c.field, defaults.*c.field);
   EXPECT_EQ(header().angbase, defaults.angbase);
+  EXPECT_EQ(header().snapang, defaults.snapang);
   EXPECT_EQ(header().limmax[0], defaults.limmax[0]);
   EXPECT_EQ(header().limmin[0], defaults.limmin[0]);
 }
