@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every benchmark listed in bin/benchmarks.txt through Wine under
-# a private Xvfb display with one wineserver, then prints one table of their figures: median,
-# fastest, and the floor and ratio where a benchmark measures a floor beside its figure.
+# a private Xvfb display with one wineserver, each on one processor with the server (so that
+# a figure measures the work, not processors waking to pass it on), then prints one table of
+# their figures: median, fastest, and the floor and ratio where a benchmark measures a floor
+# beside its figure.
 # Non-zero when a benchmark fails or prints no figure.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -21,7 +23,7 @@ trap 'rm -f "$lines"; zv_stop_headless' EXIT
 status=0
 while read -r benchmark; do
   [ -n "$benchmark" ] || continue
-  output="$(cd "$bin" && wine "./$benchmark" 2>&1)" || { echo "$benchmark failed:" >&2; echo "$output" >&2; status=1; }
+  output="$(cd "$bin" && "$here/one_processor.sh" wine "./$benchmark" 2>&1)" || { echo "$benchmark failed:" >&2; echo "$output" >&2; status=1; }
   figures="$(printf '%s\n' "$output" | tr -d '\r' | grep '^bench: ' || true)"
   if [ -z "$figures" ]; then
     echo "$benchmark printed no figure" >&2
