@@ -23,6 +23,7 @@ packages=(
   fonts-wine:/usr/share/wine/fonts/tahoma.ttf
   xvfb:Xvfb
   xauth:xauth
+  util-linux:taskset
   googletest:/usr/src/googletest/CMakeLists.txt
   python3:/usr/bin/python3
   python3-ezdxf:/usr/lib/python3/dist-packages/ezdxf/__init__.py

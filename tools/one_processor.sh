@@ -9,10 +9,12 @@ set -uo pipefail
 # The wineserver whose environment names this prefix; none when the prefix is the default.
 prefix_server() {
   [ -n "${WINEPREFIX:-}" ] || return 0
-  local pid
-  for pid in $(pgrep -x 'wineserver(64)?'); do
-    if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
-      echo "$pid"
+  local process name
+  for process in /proc/[0-9]*; do
+    name="$(cat "$process/comm" 2>/dev/null)" || continue
+    [ "$name" = wineserver ] || [ "$name" = wineserver64 ] || continue
+    if tr '\0' '\n' <"$process/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
+      echo "${process#/proc/}"
       return 0
     fi
   done
