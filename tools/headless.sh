@@ -13,6 +13,11 @@ zv_start_headless() {
   [ -s "$fdfile" ] || { echo "Xvfb did not start" >&2; return 1; }
   export DISPLAY=":$(head -n1 "$fdfile")"
   rm -f "$fdfile"
+  # While Xlib has no resources at all it reads its resource files again at every look-up,
+  # and the cursor library looks one up for every pixmap Wine makes: a file of one entry is
+  # read once.
+  printf '! Resources of the private display\nzvarray.privateDisplay: true\n' >"$ZV_BUILD/xresources"
+  export XENVIRONMENT="$ZV_BUILD/xresources"
   trap zv_stop_headless EXIT
 }
 zv_start_wineserver() {

@@ -1,6 +1,8 @@
 // CKwUiOwnerDrawButton: the image prepared from its rows, and the button drawn in its state.
 #include "zvui_buttons.h"
 
+#include <vector>
+
 IMPLEMENT_DYNAMIC(CKwUiOwnerDrawButton, CButton)
 
 BEGIN_MESSAGE_MAP(CKwUiOwnerDrawButton, CButton)
@@ -24,19 +26,19 @@ COLORREF imageColour(char code, COLORREF background) {
   }
 }
 
-// The rows' image written straight into the bitmap's memory: on Wine a screen-compatible
-// bitmap asks the server about the display, and every pixel set on its own is a call into
-// the graphics driver.
+// The rows' image handed to a 32-bit bitmap as it is made. On Wine a screen-compatible bitmap
+// asks the server about the display, every pixel set on its own is a call into the graphics
+// driver, and a DIB section is a memory mapping of its own, made and unmade with each button.
 BOOL buildImage(CBitmap& image, const ZvUiButtonImage& rows, COLORREF background) {
   image.DeleteObject();
-  DWORD* pixel = nullptr;
-  if (!image.CreateTopDownDIBSection(rows.width, rows.height, &pixel)) return FALSE;
+  std::vector<DWORD> pixels;
+  pixels.reserve(static_cast<size_t>(rows.width) * rows.height);
   for (int y = 0; y < rows.height; ++y)
     for (int x = 0; x < rows.width; ++x) {
       const COLORREF colour = imageColour(rows.rows[y][x], background);
-      *pixel++ = GetBValue(colour) | (GetGValue(colour) << 8) | (GetRValue(colour) << 16);
+      pixels.push_back(GetBValue(colour) | (GetGValue(colour) << 8) | (GetRValue(colour) << 16));
     }
-  return TRUE;
+  return image.CreateBitmap(rows.width, rows.height, 1, 32, pixels.data());
 }
 
 }  // namespace
