@@ -129,8 +129,8 @@ int main() {
   HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, queueHook, nullptr, GetCurrentThreadId());
   const auto product = [] { zvcoreRunTypedLine(L"ARRAYCLASSIC"); };
   const auto floor = [mainWindow] { openPlainDialog(mainWindow); };
-  constexpr int kWarmUpRuns = 5;
-  constexpr int kRuns = 60;
+  constexpr int kWarmUpRuns = 10;
+  constexpr int kRuns = 200;
   std::vector<double> productTimes, floorTimes, unused;
   for (int run = 0; run < kWarmUpRuns; ++run) {
     timeToFirstPaint(product, unused);
