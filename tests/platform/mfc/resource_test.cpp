@@ -94,6 +94,8 @@ TEST(LibraryLoader, ShortNamesComeFromTheCallersFolderNeverTheCurrentFolder) {
   EXPECT_EQ(fromCurrentFolder, nullptr) << "a library planted in the current folder was loaded";
   EXPECT_NE(byFullPath, nullptr);
   AfxFreeLibrary(byFullPath);
+  std::error_code ignored;
+  fs::remove_all(planted, ignored);
 
   wchar_t resolved[MAX_PATH];
   ASSERT_TRUE(AfxResolveLibraryPath(L"x.dll", (const void*)&binFolder, resolved, MAX_PATH));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace {
 namespace fs = std::filesystem;
@@ -82,24 +83,41 @@ TEST(TaskDialogLoad, PairFillsOnlyWithTheFlagAndTheDefinitionIsRead) {
 
 struct Refusal {
   const char* label;
-  std::wstring packPath;
+  std::wstring packPath;  // or, with fileText, the name of a temporary file
   const wchar_t* key;
-  std::wstring said;  // part of the command-line report
+  std::wstring said;               // part of the command-line report
+  const char* fileText = nullptr;  // the definitions written to that file for the test
 };
 
-fs::path writeTemp(const char* name, const char* text) {
-  fs::path file = fs::temp_directory_path() / name;
-  std::ofstream(file, std::ios::binary) << text;
-  return file;
-}
+// A definitions file of the test's own in the temporary folder, gone with the test.
+class TemporaryFile {
+ public:
+  TemporaryFile(const std::wstring& name, const char* text)
+      : path_(fs::temp_directory_path() / name) {
+    std::ofstream(path_, std::ios::binary) << text;
+  }
+  ~TemporaryFile() {
+    std::error_code ignored;
+    fs::remove(path_, ignored);
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  std::wstring path() const { return path_.wstring(); }
+
+ private:
+  fs::path path_;
+};
 
 class TaskDialogRefusal : public testing::TestWithParam<Refusal> {};
 
 TEST_P(TaskDialogRefusal, ReturnsFalseAndSaysWhyOnTheCommandLine) {
   InitZvUiDLL();
   zvcoreResetHost();
+  std::optional<TemporaryFile> file;
+  if (GetParam().fileText) file.emplace(GetParam().packPath, GetParam().fileText);
+  const std::wstring packPath = file ? file->path() : GetParam().packPath;
   KwHostTaskDialog dialog;
-  EXPECT_FALSE(dialog.loadFromFile(GetParam().packPath.c_str(), GetParam().key, nullptr, 0));
+  EXPECT_FALSE(dialog.loadFromFile(packPath.c_str(), GetParam().key, nullptr, 0));
   EXPECT_FALSE(dialog.isLoaded());
   std::wstring commandLine = zvcoreCommandLineText();
   EXPECT_NE(commandLine.find(GetParam().said), std::wstring::npos)
@@ -113,16 +131,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"MissingKey", kShipped, L"NoSuchDialog", L"has no task dialog \"NoSuchDialog\""},
         Refusal{"MissingFile", L"/ZvTaskDialogs;component/NoSuchFile.xaml", L"ArrayEditSaveChanges",
                 L"cannot open"},
-        Refusal{
-            "Malformed",
-            writeTemp("zvui_malformed.xaml", "<ResourceDictionary><TaskDialog Key=\"A\"").wstring(),
-            L"A", L"not well-formed"},
-        Refusal{"UnknownButton",
-                writeTemp("zvui_badbutton.xaml",
-                          "<ResourceDictionary><TaskDialog Key=\"A\" CommonButtons=\"Maybe\"/>"
-                          "</ResourceDictionary>")
-                    .wstring(),
-                L"A", L"unknown common button"},
+        Refusal{"Malformed", L"zvui_malformed.xaml", L"A", L"not well-formed",
+                "<ResourceDictionary><TaskDialog Key=\"A\""},
+        Refusal{"UnknownButton", L"zvui_badbutton.xaml", L"A", L"unknown common button",
+                "<ResourceDictionary><TaskDialog Key=\"A\" CommonButtons=\"Maybe\"/>"
+                "</ResourceDictionary>"},
         Refusal{"OutsideTheApplicationFolder", L"/ZvTaskDialogs;component/../TaskDialogs.xaml",
                 L"ArrayEditSaveChanges", L"outside the application's folder"}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.label); });
