@@ -119,11 +119,13 @@ bool isRadioButton(HWND control) {
 // group anyway, so the check is given while the button is a plain radio button.
 void setRadioCheck(HWND button, WPARAM check) {
   const LONG style = ::GetWindowLongW(button, GWL_STYLE);
-  const bool automatic = (style & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
-  if (automatic && check == BST_CHECKED)
+  const bool plainWhileChecked =
+      check == BST_CHECKED && (style & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
+  if (plainWhileChecked)
     ::SetWindowLongW(button, GWL_STYLE, (style & ~BS_TYPEMASK) | BS_RADIOBUTTON);
   ::SendMessageW(button, BM_SETCHECK, check, 0);
-  if (automatic && check == BST_CHECKED)
+  // Checking changes the tab stop: the style is read again before the type goes back.
+  if (plainWhileChecked)
     ::SetWindowLongW(button, GWL_STYLE,
                      (::GetWindowLongW(button, GWL_STYLE) & ~BS_TYPEMASK) | BS_AUTORADIOBUTTON);
 }

@@ -8,7 +8,9 @@
 
 #include "placement_dialog.h"
 #include "zvtest/app_session.h"
+#include "zvtest/child_process.h"
 #include "zvtest/driver.h"
+#include "zvtest/test_folder.h"
 
 namespace zvtest {
 namespace {
@@ -28,22 +30,11 @@ constexpr int kPressRounds = 30;
 // click_target.exe, started for one test and ended with it if it still runs.
 class OtherProcessDialog {
  public:
-  OtherProcessDialog() {
-    const std::wstring application = besideThisExecutable(L"click_target.exe");
-    std::wstring commandLine = L"\"" + application + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION info{};
-    ZVTEST_CHECK(CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
-                                nullptr, nullptr, &startup, &info));
-    CloseHandle(info.hThread);
-    process_ = info.hProcess;
-    dialog_ = waitForWindow(WindowQuery().process(info.dwProcessId).caption(kPlacementCaption));
+  OtherProcessDialog()
+      : process_(besideThisExecutable(L"click_target.exe"), L"", applicationFolder()) {
+    ZVTEST_CHECK(process_.started());
+    dialog_ = waitForWindow(WindowQuery().process(process_.processId()).caption(kPlacementCaption));
     bringToForeground(dialog_);
-  }
-  ~OtherProcessDialog() {
-    if (WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) TerminateProcess(process_, 99);
-    CloseHandle(process_);
   }
   OtherProcessDialog(const OtherProcessDialog&) = delete;
   OtherProcessDialog& operator=(const OtherProcessDialog&) = delete;
@@ -76,7 +67,7 @@ class OtherProcessDialog {
   }
 
  private:
-  HANDLE process_ = nullptr;
+  ChildProcess process_;
   HWND dialog_ = nullptr;
 };
 
